@@ -1,0 +1,197 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/button/HookRecord.h"
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Dc.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/Picture.h"
+#include "platform/gdi/Rect.h"
+#include "platform/gdi/Region.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/UserControl.h"
+#include "platform/ui/Window.h"
+
+namespace kestrin {
+
+// The multistyle owner-drawn push or check button. The model, properties and persisted
+// property set live in bt.cpp, input in btInput.cpp, the window message hook in btHook.cpp,
+// painting and the style renderers in btPaint.cpp and styles/.
+//
+// Inside bt the surface's own values are reached as UserControl::Enabled(), UserControl::Font()
+// and so on; the unqualified names are the button's properties.
+class bt : public ui::UserControl {
+  public:
+    using PicturePtr = std::shared_ptr<gdi::Picture>;
+    using OleColor = std::uint32_t;
+
+    // Events; every argument is passed by reference so a handler may change it.
+    struct Events {
+        std::function<void()> Click, DblClick, MouseEnter, MouseLeave;
+        std::function<void(std::int16_t&Button, std::int16_t&Shift, float&X, float&Y)> MouseMove, MouseUp,
+            MouseDown;
+        std::function<void(std::int16_t&KeyCode, std::int16_t&Shift)> KeyDown, KeyUp;
+        std::function<void(std::int16_t& KeyAcsii)> KeyPress; // declared, never raised
+    };
+    Events Event;
+
+    bt();
+    ~bt() override;
+
+    // Hook callback: called by a trampoline before (bBefore true) or after the previous
+    // window procedure of a hooked window.
+    void zSubclass_Proc(bool bBefore, bool& bHandled, std::intptr_t& lReturn, ui::HWND& lng_hWnd,
+                        std::uint32_t& uMsg, std::uintptr_t& wParam, std::intptr_t& lParam);
+    void About();
+
+    // Properties, in their published order.
+    OleColor BackColor() const { return mBackColor; }
+    void BackColor(OleColor New_BackColor);
+    std::int32_t ButtonStyle() const { return mButtonStyle; }
+    void ButtonStyle(std::int32_t New_ButtonStyle);
+    const std::string& Caption() const { return mCaption; }
+    void Caption(const std::string& New_Caption);
+    std::int32_t CaptionAlign() const { return mCaptionAlign; }
+    void CaptionAlign(std::int32_t New_CaptionAlign);
+    bool CheckBoxMode() const { return mCheckBoxMode; }
+    void CheckBoxMode(bool New_CheckBoxMode);
+    bool Enabled() const { return mEnabled; }
+    void Enabled(bool New_Enabled);
+    const gdi::Font& Font() const { return mFont; }
+    void Font(const gdi::Font& New_Font);
+    void mFont_FontChanged(const std::string& PropertyName);
+    OleColor ForeColor() const { return mForeColor; }
+    void ForeColor(OleColor New_ForeColor);
+    bool HandPointer() const { return mHandPointer; }
+    void HandPointer(bool New_HandPointer);
+    ui::HWND hwnd() const;
+    OleColor MaskColor() const { return mMaskColor; }
+    void MaskColor(OleColor New_MaskColor);
+    PicturePtr MouseIcon() const;
+    void MouseIcon(const PicturePtr& New_MouseIcon);
+    std::int16_t MousePointer() const;
+    void MousePointer(std::int16_t New_MousePointer);
+    const PicturePtr& Picture() const { return mPicture; }
+    void Picture(const PicturePtr& New_Picture);
+    std::int32_t PictureAlign() const { return mPictureAlign; }
+    void PictureAlign(std::int32_t New_PictureAlign);
+    std::int32_t PictureSize() const { return mPictureSize; }
+    void PictureSize(std::int32_t New_PictureSize);
+    const PicturePtr& PictureHover() const { return mPictureHover; }
+    void PictureHover(const PicturePtr& New_PictureHover);
+    bool ShowFocusRect() const { return mShowFocusRect; }
+    void ShowFocusRect(bool New_ShowFocusRect);
+    bool UseMaskColor() const { return mUseMaskColor; }
+    void UseMaskColor(bool New_UseMaskColor);
+    bool Value() const { return mValue; }
+    void Value(bool New_Value);
+
+    // Host handlers (the host contract of ui::UserControl).
+    void Initialize() override;
+    void InitProperties() override;
+    void ReadProperties(ui::PropertyBag& PropBag) override;
+    void WriteProperties(ui::PropertyBag& PropBag) override;
+    void Resize() override;
+    void Paint() override;
+    void AmbientChanged(const std::string& PropertyName) override;
+    void Terminate() override;
+    void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void DblClick() override;
+    void KeyDown(std::int16_t KeyCode, std::int16_t Shift) override;
+    void KeyUp(std::int16_t KeyCode, std::int16_t Shift) override;
+    void AccessKeyPress(std::int16_t KeyAscii) override;
+    void GotFocus() override;
+    void LostFocus() override;
+
+    // The window message hook.
+    int FindHook(ui::HWND hWnd, bool forAdd) const;
+    int HookWindow(ui::HWND hWnd);
+    void HookMessage(ui::HWND hWnd, std::int32_t uMsg, int When);
+    void UnhookWindow(ui::HWND hWnd);
+    void UnhookAll();
+
+    bool IsFunctionExported(const std::string& FunctionName, const std::string& ModuleName);
+    void TrackMouseLeave(ui::HWND hWnd);
+
+    // Painting (btPaint.cpp and styles/).
+    void Redraw();
+    void BuildRegion();
+    void SetStyleColors();
+    void DrawCaptionAndPicture(int state);
+    bool DrawGreyPicture(gdi::Dc& hDC, const gdi::Picture& handle, int x, int y, int width, int height);
+    void DrawClassic(int state);
+    void DrawDropShadow(int state);
+    void DrawOutlinedGradient(int state);
+    void DrawGlossyHover(int state);
+    void DrawHoverHighlight(int state);
+    void DrawToolbar(int state);
+    void DrawSoftGloss(int state);
+    void DrawTopBand(int state);
+    void DrawVerticalGradient(int state);
+    void DrawHorizontalGradient(int state);
+    void DrawPixelMapped(int state);
+    void DrawPixelMapNormal(int state);
+    void DrawPixelMapHot(int state);
+    void DrawPixelMapDown(int state);
+    void DrawBeveled(int state);
+    void DrawGlassBar(int state);
+
+    // Property backing (read by the painters).
+    OleColor mBackColor = 0;
+    std::int32_t mButtonStyle = 0;
+    std::string mCaption;
+    std::int32_t mCaptionAlign = 1;
+    bool mCheckBoxMode = false;
+    bool mEnabled = true;
+    OleColor mForeColor = 0;
+    bool mHandPointer = false;
+    OleColor mMaskColor = 0xE0E0E0;
+    PicturePtr mPicture;
+    std::int32_t mPictureAlign = 1;
+    std::int32_t mPictureSize = 0;
+    PicturePtr mPictureHover;
+    bool mShowFocusRect = false;
+    bool mUseMaskColor = false;
+    bool mValue = false;
+
+    // State (names used throughout input, hook and painting).
+    std::int32_t mState = 0; // 0 normal, 1 hot, 2 down (pressed or checked)
+    bool mLeftDown = false;
+    bool mHover = false;
+    bool mHasFocus = false;
+    bool mSpaceDown = false;
+    bool mDisplayAsDefault = false;
+    bool mParentActive = false;
+    ui::HWND mParentHwnd = 0;
+    bool mIsNT = true;
+    std::intptr_t mHandCursor = 0;
+    bool mTrackOK = false;
+    bool mTrackUser32 = false;
+    std::int32_t mPicWidth = 0;
+    std::int32_t mPicHeight = 0;
+    std::int32_t mWidth = 0;
+    std::int32_t mHeight = 0;
+    gdi::RECT mClientRect{};
+    gdi::RECT mCaptionRect{};
+    gdi::Region mRegion;
+    std::int16_t mLastButton = 0;
+    std::int16_t mLastShift = 0;
+    float mLastX = 0;
+    float mLastY = 0;
+    gdi::Font mFont;
+
+    // Hook tables.
+    std::vector<HookRecord> mHooks;
+
+  private:
+    void SetAccessKeys();
+};
+
+} // namespace kestrin
