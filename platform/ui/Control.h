@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ui/Window.h"
+
+#include <string>
+
+namespace kestrin::ui {
+
+class Form;
+class PropertyBag;
+
+// A control sited on a form: what the host keeps about every control whatever its kind (the
+// extender of a custom control): its kind and name, its Tag, its form, its window, position and
+// size in twips, tab index, and its persisted property set. The control is its window's message
+// target: the default procedure hands messages to HandleMessage.
+class Control : public MessageTarget {
+  public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // The kind under which the stored description names the control ("bt", "TextBox", ...).
+    const std::string& Kind() const { return kind_; }
+    const std::string& Name() const { return name_; }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // The form the control is sited on; nullptr before it is sited.
+    Form* Parent() const { return form_; }
+
+    Window& Surface() { return window_; }
+    const Window& Surface() const { return window_; }
+    HWND hWnd() const { return window_.hWnd(); }
+
+    int Left() const { return window_.Left(); }
+    int Top() const { return window_.Top(); }
+    int Width() const { return window_.Width(); }
+    int Height() const { return window_.Height(); }
+    // Moving or sizing runs the control's resize handling when its size changes.
+    void Move(int left, int top, int width, int height);
+    void SetLeft(int twips) { Move(twips, Top(), Width(), Height()); }
+    void SetTop(int twips) { Move(Left(), twips, Width(), Height()); }
+    void SetWidth(int twips) { Move(Left(), Top(), twips, Height()); }
+    void SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
+    int TabIndex() const { return window_.TabIndex(); }
+    void SetTabIndex(int index) { window_.SetTabIndex(index); }
+    bool Visible() const { return window_.Visible(); }
+    void SetVisible(bool visible) { window_.SetVisible(visible); }
+
+    // Persisted property set: a new instance takes its defaults, a loaded one reads its bag, and
+    // saving writes it.
+    virtual void InitProperties() {}
+    virtual void ReadProperties(PropertyBag& bag);
+    virtual void WriteProperties(PropertyBag& bag);
+
+  protected:
+    Control(std::string kind, WindowKind windowKind);
+    // Called after the window was moved or sized.
+    virtual void SizeChanged() {}
+
+  private:
+    friend class Form;
+    std::string kind_;
+    std::string name_;
+    std::string tag_;
+    Form* form_ = nullptr;
+    Window window_;
+};
+
+} // namespace kestrin::ui

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Window.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrin::gdi {
+class Canvas;
+class Dc;
+class Font;
+} // namespace kestrin::gdi
+
+namespace kestrin::ui {
+
+class ControlRegistry;
+struct FormDescription;
+class UserControl;
+
+// A top-level window: title, client size, icon, font and colours, the controls in creation order,
+// and a persistent drawing surface (what is drawn on hDC stays across repaints; Refresh shows it).
+// The form's procedure sees WM_NCACTIVATE and WM_ACTIVATE (wParam 1 active, 0 inactive) when the
+// window is activated or deactivated, before the Activate/Deactivate handlers run. Closing it (the
+// close box, or Unload) runs QueryUnload, hides the form and runs Unloaded; the form object stays
+// valid. The first Show runs the Load handler.
+class Form : public MessageTarget {
+  public:
+    explicit Form(std::string name = "Form1");
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Window& Surface() { return window_; }
+    const Window& Surface() const { return window_; }
+    HWND hWnd() const { return window_.hWnd(); }
+    // Forms here are never children of a multiple-document frame.
+    bool MDIChild() const { return false; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    // Client area in twips; the window's frame is the platform's.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    void SetClientSize(int widthTwips, int heightTwips);
+    void SetIcon(std::shared_ptr<const gdi::Picture> icon);
+    const std::shared_ptr<const gdi::Picture>& Icon() const { return icon_; }
+    const gdi::Font& Font() const;
+    void SetFont(const gdi::Font& font);
+    OLE_COLOR BackColor() const { return backColor_; }
+    void SetBackColor(OLE_COLOR color);
+    OLE_COLOR ForeColor() const { return foreColor_; }
+    void SetForeColor(OLE_COLOR color) { foreColor_ = color; }
+    // Run mode (the default) or layout mode, as controls see it through their ambient UserMode.
+    bool UserMode() const { return userMode_; }
+    void SetUserMode(bool userMode) { userMode_ = userMode; }
+
+    // The persistent drawing surface, in pixels of the client area.
+    gdi::Dc& hDC();
+    gdi::Canvas& Canvas();
+    void Cls();
+    void Refresh();
+
+    // Controls, in creation order. Adding sites the control: its name, its window as a child of
+    // the form's, its position (twips) and tab index.
+    const std::vector<Control*>& Controls() const { return controls_; }
+    Control* FindControl(std::string_view name) const;
+    Control& Add(std::unique_ptr<Control> control, std::string name, int left, int top, int width, int height,
+                 int tabIndex = 0);
+    // Creates the controls the description lists, in its order, through the registry; each
+    // reads its stored property set. Returns an empty string or what went wrong.
+    std::string LoadDescription(const FormDescription& description, const ControlRegistry& registry);
+    // The form and its controls as a description, each control's bag written afresh.
+    FormDescription Describe();
+
+    // The control the form treats as its default button (Enter reaches it as an access key).
+    Control* DefaultControl() const { return default_; }
+    void SetDefaultControl(Control* control);
+
+    void Show();
+    void Hide();
+    // Closes the form as its close box does. Returns false when QueryUnload cancelled.
+    bool Unload();
+    bool Loaded() const { return loaded_; }
+    bool Active() const;
+
+    // Moves the focus to the next (or previous) control in tab order that can take it.
+    bool MoveFocus(bool forward);
+    Control* ActiveControl() const;
+    // Delivers an access key (Alt + character, lower case) to the control that owns it.
+    bool RouteAccessKey(int keyAscii);
+
+    // Handlers for the form's own code.
+    virtual void Load() {}
+    virtual void Activate() {}
+    virtual void Deactivate() {}
+    // Closing asks first; setting cancel keeps the form open.
+    virtual void QueryUnload(bool& cancel);
+    virtual void Unloaded() {}
+    virtual void Resize() {}
+    virtual void Paint() {}
+
+    LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    // Set when a control reported a property change (the host's modified flag).
+    bool Modified() const { return modified_; }
+    void SetModified(bool modified) { modified_ = modified; }
+
+  private:
+    struct Drawing;
+    void Site(Control& control);
+    void NotifyAmbient(std::string_view name);
+    std::vector<Control*> TabOrder() const;
+
+    std::string name_;
+    Window window_;
+    std::unique_ptr<Drawing> drawing_;
+    std::string caption_;
+    std::shared_ptr<const gdi::Picture> icon_;
+    OLE_COLOR backColor_ = 0x8000000F;
+    OLE_COLOR foreColor_ = 0x80000012;
+    bool userMode_ = true;
+    bool loaded_ = true;
+    bool modified_ = false;
+    Control* default_ = nullptr;
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control*> controls_;
+};
+
+} // namespace kestrin::ui
