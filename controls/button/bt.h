@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/button/HookRecord.h"
@@ -22,34 +23,31 @@ namespace kestrin {
 // The multistyle owner-drawn push or check button. The model, properties and persisted
 // property set live in bt.cpp, input in btInput.cpp, the window message hook in btHook.cpp,
 // painting and the style renderers in btPaint.cpp and styles/.
-//
-// Inside bt the surface's own values are reached as UserControl::Enabled(), UserControl::Font()
-// and so on; the unqualified names are the button's properties.
 class bt : public ui::UserControl {
   public:
-    using PicturePtr = std::shared_ptr<gdi::Picture>;
-    using OleColor = std::uint32_t;
+    using PicturePtr = std::shared_ptr<const gdi::Picture>; // nullptr is "no picture"
+    using OleColor = ui::OLE_COLOR;
 
     // Events; every argument is passed by reference so a handler may change it.
     struct Events {
         std::function<void()> Click, DblClick, MouseEnter, MouseLeave;
-        std::function<void(std::int16_t&Button, std::int16_t&Shift, float&X, float&Y)> MouseMove, MouseUp,
-            MouseDown;
-        std::function<void(std::int16_t&KeyCode, std::int16_t&Shift)> KeyDown, KeyUp;
-        std::function<void(std::int16_t& KeyAcsii)> KeyPress; // declared, never raised
+        std::function<void(int&Button, int&Shift, float&X, float&Y)> MouseMove, MouseUp, MouseDown;
+        std::function<void(int&KeyCode, int&Shift)> KeyDown, KeyUp;
+        std::function<void(int& KeyAcsii)> KeyPress; // declared, never raised
     };
     Events Event;
 
     bt();
     ~bt() override;
 
-    // Hook callback: called by a trampoline before (bBefore true) or after the previous
-    // window procedure of a hooked window.
-    void zSubclass_Proc(bool bBefore, bool& bHandled, std::intptr_t& lReturn, ui::HWND& lng_hWnd,
-                        std::uint32_t& uMsg, std::uintptr_t& wParam, std::intptr_t& lParam);
+    // Hook callback: a trampoline calls it before (bBefore true) or after the previous window
+    // procedure of a hooked window, for the messages of the matching table.
+    void zSubclass_Proc(bool bBefore, bool& bHandled, ui::LRESULT& lReturn, ui::HWND& lng_hWnd,
+                        ui::UINT& uMsg, ui::WPARAM& wParam, ui::LPARAM& lParam);
     void About();
 
-    // Properties, in their published order.
+    // Properties, in their published order. Inside bt the surface's own values are reached as
+    // UserControl::Enabled(), UserControl::Font() and so on.
     OleColor BackColor() const { return mBackColor; }
     void BackColor(OleColor New_BackColor);
     std::int32_t ButtonStyle() const { return mButtonStyle; }
@@ -69,12 +67,12 @@ class bt : public ui::UserControl {
     void ForeColor(OleColor New_ForeColor);
     bool HandPointer() const { return mHandPointer; }
     void HandPointer(bool New_HandPointer);
-    ui::HWND hwnd() const;
+    ui::HWND hwnd() const { return hWnd(); }
     OleColor MaskColor() const { return mMaskColor; }
     void MaskColor(OleColor New_MaskColor);
-    PicturePtr MouseIcon() const;
+    PicturePtr MouseIcon() const { return UserControl::MouseIcon(); }
     void MouseIcon(const PicturePtr& New_MouseIcon);
-    std::int16_t MousePointer() const;
+    std::int16_t MousePointer() const { return static_cast<std::int16_t>(UserControl::MousePointer()); }
     void MousePointer(std::int16_t New_MousePointer);
     const PicturePtr& Picture() const { return mPicture; }
     void Picture(const PicturePtr& New_Picture);
@@ -91,22 +89,22 @@ class bt : public ui::UserControl {
     bool Value() const { return mValue; }
     void Value(bool New_Value);
 
-    // Host handlers (the host contract of ui::UserControl).
+    // Host handlers.
     void Initialize() override;
     void InitProperties() override;
     void ReadProperties(ui::PropertyBag& PropBag) override;
     void WriteProperties(ui::PropertyBag& PropBag) override;
     void Resize() override;
     void Paint() override;
-    void AmbientChanged(const std::string& PropertyName) override;
+    void AmbientChanged(std::string_view PropertyName) override;
     void Terminate() override;
-    void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
-    void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
-    void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseDown(int Button, int Shift, float X, float Y) override;
+    void MouseMove(int Button, int Shift, float X, float Y) override;
+    void MouseUp(int Button, int Shift, float X, float Y) override;
     void DblClick() override;
-    void KeyDown(std::int16_t KeyCode, std::int16_t Shift) override;
-    void KeyUp(std::int16_t KeyCode, std::int16_t Shift) override;
-    void AccessKeyPress(std::int16_t KeyAscii) override;
+    void KeyDown(int& KeyCode, int Shift) override;
+    void KeyUp(int& KeyCode, int Shift) override;
+    void AccessKeyPress(int KeyAscii) override;
     void GotFocus() override;
     void LostFocus() override;
 
@@ -116,6 +114,10 @@ class bt : public ui::UserControl {
     void HookMessage(ui::HWND hWnd, std::int32_t uMsg, int When);
     void UnhookWindow(ui::HWND hWnd);
     void UnhookAll();
+
+    // The access key a caption marks with "&" ("&&" is a literal ampersand), in lower case;
+    // empty when there is none.
+    static std::string AccessKeyOf(const std::string& caption);
 
     bool IsFunctionExported(const std::string& FunctionName, const std::string& ModuleName);
     void TrackMouseLeave(ui::HWND hWnd);
@@ -171,7 +173,7 @@ class bt : public ui::UserControl {
     bool mParentActive = false;
     ui::HWND mParentHwnd = 0;
     bool mIsNT = true;
-    std::intptr_t mHandCursor = 0;
+    ui::HCURSOR mHandCursor = 0;
     bool mTrackOK = false;
     bool mTrackUser32 = false;
     std::int32_t mPicWidth = 0;
@@ -181,8 +183,8 @@ class bt : public ui::UserControl {
     gdi::RECT mClientRect{};
     gdi::RECT mCaptionRect{};
     gdi::Region mRegion;
-    std::int16_t mLastButton = 0;
-    std::int16_t mLastShift = 0;
+    int mLastButton = 0;
+    int mLastShift = 0;
     float mLastX = 0;
     float mLastY = 0;
     gdi::Font mFont;
@@ -192,6 +194,24 @@ class bt : public ui::UserControl {
 
   private:
     void SetAccessKeys();
+    void StartRunMode();
+    void ProbeMouseTracking();
+    void InstallHooks();
+    void SetHandCursor();
+    HookRecord& RecordOf(ui::HWND hWnd);
+
+    // Raises an event; returns false when its handler destroyed the button.
+    template <typename Handler, typename... Args>
+    bool Raise(const Handler& handler, Args&... args) {
+        std::weak_ptr<void> alive = mLife;
+        if (handler) {
+            auto call = handler; // the handler may replace itself
+            call(args...);
+        }
+        return !alive.expired();
+    }
+    std::weak_ptr<void> Alive() const { return mLife; }
+    std::shared_ptr<int> mLife = std::make_shared<int>(0);
 };
 
 } // namespace kestrin
