@@ -47,8 +47,8 @@ class Form : public MessageTarget {
     int ScaleWidth() const;
     int ScaleHeight() const;
     void SetClientSize(int widthTwips, int heightTwips);
-    void SetIcon(std::shared_ptr<const gdi::Picture> icon);
-    const std::shared_ptr<const gdi::Picture>& Icon() const { return icon_; }
+    void SetIcon(std::shared_ptr<gdi::Picture> icon);
+    const std::shared_ptr<gdi::Picture>& Icon() const { return icon_; }
     const gdi::Font& Font() const;
     void SetFont(const gdi::Font& font);
     OLE_COLOR BackColor() const { return backColor_; }
@@ -120,7 +120,7 @@ class Form : public MessageTarget {
     Window window_;
     std::unique_ptr<Drawing> drawing_;
     std::string caption_;
-    std::shared_ptr<const gdi::Picture> icon_;
+    std::shared_ptr<gdi::Picture> icon_;
     OLE_COLOR backColor_ = 0x8000000F;
     OLE_COLOR foreColor_ = 0x80000012;
     bool userMode_ = true;

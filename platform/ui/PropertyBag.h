@@ -34,7 +34,7 @@ struct StoredFont {
 // stored description writes them in lower case.
 class PropertyBag {
   public:
-    using Picture = std::shared_ptr<const gdi::Picture>; // nullptr is "no picture"
+    using Picture = std::shared_ptr<gdi::Picture>; // nullptr is "no picture"
     using Value = std::variant<std::int64_t, bool, std::string, StoredFont, Picture>;
     struct Entry {
         std::string key;

@@ -72,8 +72,8 @@ class UserControl : public Control {
     void SetEnabled(bool enabled) { Surface().SetEnabled(enabled); }
     int MousePointer() const { return Surface().MousePointer(); }
     void SetMousePointer(int pointer) { Surface().SetMousePointer(pointer); }
-    const std::shared_ptr<const gdi::Picture>& MouseIcon() const { return Surface().MouseIcon(); }
-    void SetMouseIcon(std::shared_ptr<const gdi::Picture> icon) { Surface().SetMouseIcon(std::move(icon)); }
+    const std::shared_ptr<gdi::Picture>& MouseIcon() const { return Surface().MouseIcon(); }
+    void SetMouseIcon(std::shared_ptr<gdi::Picture> icon) { Surface().SetMouseIcon(std::move(icon)); }
     // The characters (lower case) that, with Alt, reach AccessKeyPress.
     const std::string& AccessKeys() const { return accessKeys_; }
     void SetAccessKeys(std::string keys) { accessKeys_ = std::move(keys); }
@@ -92,18 +92,19 @@ class UserControl : public Control {
     virtual void Initialize();
     virtual void Resize();
     virtual void Paint();
-    virtual void MouseDown(int Button, int Shift, float X, float Y);
-    virtual void MouseMove(int Button, int Shift, float X, float Y);
-    virtual void MouseUp(int Button, int Shift, float X, float Y);
+    virtual void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    virtual void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    virtual void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
     virtual void Click();
     virtual void DblClick();
-    virtual void KeyDown(int& KeyCode, int Shift);
-    virtual void KeyUp(int& KeyCode, int Shift);
-    virtual void KeyPress(int& KeyAscii);
-    virtual void AccessKeyPress(int KeyAscii);
+    virtual void KeyDown(std::int16_t KeyCode, std::int16_t Shift);
+    virtual void KeyUp(std::int16_t KeyCode, std::int16_t Shift);
+    // Setting KeyAscii to 0 discards the character.
+    virtual void KeyPress(std::int16_t& KeyAscii);
+    virtual void AccessKeyPress(std::int16_t KeyAscii);
     virtual void GotFocus();
     virtual void LostFocus();
-    virtual void AmbientChanged(std::string_view name);
+    virtual void AmbientChanged(const std::string& PropertyName);
     virtual void Terminate();
 
     LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;

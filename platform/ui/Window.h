@@ -96,8 +96,8 @@ class Window {
     // Mouse pointer shape (vbDefault, vbArrow, ..., vbCustom with the icon).
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int pointer);
-    const std::shared_ptr<const gdi::Picture>& MouseIcon() const { return mouseIcon_; }
-    void SetMouseIcon(std::shared_ptr<const gdi::Picture> icon);
+    const std::shared_ptr<gdi::Picture>& MouseIcon() const { return mouseIcon_; }
+    void SetMouseIcon(std::shared_ptr<gdi::Picture> icon);
 
     // The window's shape; the window owns the region from then on. An empty region is no shape.
     void SetRegion(const gdi::Region& region);
@@ -143,7 +143,7 @@ class Window {
     bool tabStop_ = true;
     bool canFocus_ = false;
     int mousePointer_ = vbDefault;
-    std::shared_ptr<const gdi::Picture> mouseIcon_;
+    std::shared_ptr<gdi::Picture> mouseIcon_;
     bool hasRegion_ = false;
     std::vector<std::shared_ptr<ProcNode>> procs_; // bottom (index 0) to top
     std::unique_ptr<WindowBackend> backend_;
