@@ -25,7 +25,7 @@ namespace kestrin {
 // painting and the style renderers in btPaint.cpp and styles/.
 class bt : public ui::UserControl {
   public:
-    using PicturePtr = std::shared_ptr<const gdi::Picture>; // nullptr is "no picture"
+    using PicturePtr = std::shared_ptr<gdi::Picture>; // nullptr is "no picture"
     using OleColor = ui::OLE_COLOR;
 
     // Events; every argument is passed by reference so a handler may change it.
@@ -33,7 +33,7 @@ class bt : public ui::UserControl {
         std::function<void()> Click, DblClick, MouseEnter, MouseLeave;
         std::function<void(int&Button, int&Shift, float&X, float&Y)> MouseMove, MouseUp, MouseDown;
         std::function<void(int&KeyCode, int&Shift)> KeyDown, KeyUp;
-        std::function<void(int& KeyAcsii)> KeyPress; // declared, never raised
+        std::function<void(std::int16_t& KeyAcsii)> KeyPress; // declared, never raised
     };
     Events Event;
 
@@ -96,15 +96,15 @@ class bt : public ui::UserControl {
     void WriteProperties(ui::PropertyBag& PropBag) override;
     void Resize() override;
     void Paint() override;
-    void AmbientChanged(std::string_view PropertyName) override;
+    void AmbientChanged(const std::string& PropertyName) override;
     void Terminate() override;
-    void MouseDown(int Button, int Shift, float X, float Y) override;
-    void MouseMove(int Button, int Shift, float X, float Y) override;
-    void MouseUp(int Button, int Shift, float X, float Y) override;
+    void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
     void DblClick() override;
-    void KeyDown(int& KeyCode, int Shift) override;
-    void KeyUp(int& KeyCode, int Shift) override;
-    void AccessKeyPress(int KeyAscii) override;
+    void KeyDown(std::int16_t KeyCode, std::int16_t Shift) override;
+    void KeyUp(std::int16_t KeyCode, std::int16_t Shift) override;
+    void AccessKeyPress(std::int16_t KeyAscii) override;
     void GotFocus() override;
     void LostFocus() override;
 
@@ -183,8 +183,8 @@ class bt : public ui::UserControl {
     gdi::RECT mClientRect{};
     gdi::RECT mCaptionRect{};
     gdi::Region mRegion;
-    int mLastButton = 0;
-    int mLastShift = 0;
+    std::int16_t mLastButton = 0;
+    std::int16_t mLastShift = 0;
     float mLastX = 0;
     float mLastY = 0;
     gdi::Font mFont;
