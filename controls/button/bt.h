@@ -31,8 +31,11 @@ class bt : public ui::UserControl {
     // Events; every argument is passed by reference so a handler may change it.
     struct Events {
         std::function<void()> Click, DblClick, MouseEnter, MouseLeave;
-        std::function<void(int&Button, int&Shift, float&X, float&Y)> MouseMove, MouseUp, MouseDown;
-        std::function<void(int&KeyCode, int&Shift)> KeyDown, KeyUp;
+        using MouseHandler =
+            std::function<void(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)>;
+        using KeyHandler = std::function<void(std::int16_t& KeyCode, std::int16_t& Shift)>;
+        MouseHandler MouseMove, MouseUp, MouseDown;
+        KeyHandler KeyDown, KeyUp;
         std::function<void(std::int16_t& KeyAcsii)> KeyPress; // declared, never raised
     };
     Events Event;
