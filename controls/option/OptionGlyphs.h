@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
+
+#include "platform/gdi/Picture.h"
 
 namespace kestrin {
 
@@ -16,8 +18,7 @@ constexpr int GlyphIndex(bool value, GlyphLook look) {
     return static_cast<int>(look) + (value ? 4 : 0);
 }
 
-// Colour (0x00BBGGRR) of pixel (x, y) of glyph picture `index`, or nothing where the corner outside
-// the circle is transparent.
-std::optional<std::uint32_t> GlyphPixel(int index, int x, int y);
+// Glyph picture `index` as an icon: the colour image and a mask that is white on the corners.
+std::shared_ptr<gdi::Picture> GlyphPicture(int index);
 
 } // namespace kestrin

@@ -1,12 +1,55 @@
 #include "controls/option/OptionGlyphs.h"
 
+#include "platform/gdi/Png.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace kestrin {
 namespace {
+
+constexpr gdi::COLORREF kMaskWhite = gdi::RGB(255, 255, 255);
+
+// The eight pictures side by side, as an icon shows them: colour where the mask is black.
+class GlyphStrip {
+  public:
+    GlyphStrip() {
+        for (int index = 0; index < kGlyphCount; ++index)
+            pictures_[index] = GlyphPicture(index);
+    }
+    std::optional<gdi::COLORREF> Pixel(int index, int x, int y) const {
+        const gdi::Picture& picture = *pictures_[index];
+        if (picture.Mask.GetPixel(x, y) == kMaskWhite) return std::nullopt;
+        return picture.Image.GetPixel(x, y);
+    }
+    // The strip, magenta where transparent.
+    gdi::Canvas Draw() const {
+        gdi::Canvas strip(kGlyphCount * kGlyphSize, kGlyphSize);
+        for (int index = 0; index < kGlyphCount; ++index)
+            for (int y = 0; y < kGlyphSize; ++y)
+                for (int x = 0; x < kGlyphSize; ++x)
+                    strip.SetPixel(index * kGlyphSize + x, y,
+                                   Pixel(index, x, y).value_or(gdi::RGB(255, 0, 255)));
+        return strip;
+    }
+
+  private:
+    std::array<std::shared_ptr<gdi::Picture>, kGlyphCount> pictures_;
+};
+
+// Writes what the failing test saw to <temp>/<test name>.png.
+class OptionGlyphs : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        if (!HasFailure()) return;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        gdi::SavePng(strip.Draw(), ::testing::TempDir() + "OptionGlyphs_" + test->name() + ".png");
+    }
+    GlyphStrip strip;
+};
 
 constexpr std::uint32_t Hex(std::uint32_t rrggbb) {
     return (rrggbb >> 16 & 0xFF) | (rrggbb & 0xFF00) | (rrggbb & 0xFF) << 16;
@@ -48,41 +91,41 @@ const std::vector<GlyphPoint> kGlyphPoints = {
     {7, 7, 8, Hex(0xC0BFB5), "disabled dot, lower right"},
 };
 
-TEST(OptionGlyphs, ShadingEndsAndFlatAreas) {
+TEST_F(OptionGlyphs, ShadingEndsAndFlatAreas) {
     for (const GlyphPoint& p : kGlyphPoints)
-        EXPECT_EQ(GlyphPixel(p.index, p.x, p.y), p.colour) << p.what << " of picture " << p.index;
+        EXPECT_EQ(strip.Pixel(p.index, p.x, p.y), p.colour) << p.what << " of picture " << p.index;
 }
 
-TEST(OptionGlyphs, CornersOutsideTheCircleAreTransparentInEveryPicture) {
+TEST_F(OptionGlyphs, CornersOutsideTheCircleAreTransparentInEveryPicture) {
     const std::vector<std::pair<int, int>> outside = {{0, 0},  {3, 0},  {1, 1},   {0, 3},   {12, 0}, {9, 0},
                                                       {11, 1}, {0, 12}, {12, 12}, {11, 11}, {12, 9}};
     const std::vector<std::pair<int, int>> inside = {{4, 0}, {0, 4}, {8, 12}, {12, 8}, {2, 1}, {6, 6}};
     for (int index = 0; index < kGlyphCount; ++index) {
         for (auto [x, y] : outside)
-            EXPECT_FALSE(GlyphPixel(index, x, y)) << index << " at " << x << "," << y;
+            EXPECT_FALSE(strip.Pixel(index, x, y)) << index << " at " << x << "," << y;
         for (auto [x, y] : inside)
-            EXPECT_TRUE(GlyphPixel(index, x, y)) << index << " at " << x << "," << y;
+            EXPECT_TRUE(strip.Pixel(index, x, y)) << index << " at " << x << "," << y;
     }
 }
 
-TEST(OptionGlyphs, TheMaskIsRoundAndTheSameForAllEight) {
+TEST_F(OptionGlyphs, TheMaskIsRoundAndTheSameForAllEight) {
     for (int index = 0; index < kGlyphCount; ++index)
         for (int y = 0; y < kGlyphSize; ++y)
             for (int x = 0; x < kGlyphSize; ++x) {
-                const bool opaque = GlyphPixel(index, x, y).has_value();
-                EXPECT_EQ(opaque, GlyphPixel(0, x, y).has_value()) << index << " at " << x << "," << y;
-                EXPECT_EQ(opaque, GlyphPixel(index, kGlyphSize - 1 - x, y).has_value());
-                EXPECT_EQ(opaque, GlyphPixel(index, y, x).has_value());
+                const bool opaque = strip.Pixel(index, x, y).has_value();
+                EXPECT_EQ(opaque, strip.Pixel(0, x, y).has_value()) << index << " at " << x << "," << y;
+                EXPECT_EQ(opaque, strip.Pixel(index, kGlyphSize - 1 - x, y).has_value());
+                EXPECT_EQ(opaque, strip.Pixel(index, y, x).has_value());
             }
 }
 
 // A selected picture is its unselected look with a dot of about five pixels across in the centre.
-TEST(OptionGlyphs, SelectedPicturesAddOnlyTheDot) {
+TEST_F(OptionGlyphs, SelectedPicturesAddOnlyTheDot) {
     for (int look = 0; look < 4; ++look) {
         int differing = 0;
         for (int y = 0; y < kGlyphSize; ++y)
             for (int x = 0; x < kGlyphSize; ++x) {
-                if (GlyphPixel(look, x, y) == GlyphPixel(look + 4, x, y)) continue;
+                if (strip.Pixel(look, x, y) == strip.Pixel(look + 4, x, y)) continue;
                 ++differing;
                 EXPECT_LE(std::abs(x - 6), 2) << look << " at " << x << "," << y;
                 EXPECT_LE(std::abs(y - 6), 2) << look << " at " << x << "," << y;
