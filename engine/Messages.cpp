@@ -1,0 +1,72 @@
+#include "engine/Messages.h"
+
+#include <utility>
+
+namespace kestrin::engine::messages {
+
+namespace {
+
+const std::pair<Operation, const char*> kOperations[] = {
+    {Operation::Open, "打开"},    {Operation::Read, "读取"},   {Operation::Write, "写入"},
+    {Operation::Create, "创建"},  {Operation::Delete, "删除"}, {Operation::Flush, "保存到磁盘"},
+    {Operation::Replace, "替换"},
+};
+
+const std::pair<IndexFault, const char*> kIndexFaults[] = {
+    {IndexFault::NoSeparator, "找不到分隔符“?”"},
+    {IndexFault::BadNameBytes, "文件名的编码不对"},
+    {IndexFault::UnsafeName, "文件名不是一个普通的文件名"},
+    {IndexFault::BadHeaderBytes, "文件头无法解码"},
+    {IndexFault::BadUnit, "分割大小的单位既不是k也不是m"},
+    {IndexFault::OutOfRange, "数值无效或超出范围"},
+    {IndexFault::Inconsistent, "块数与文件长度和分割大小不符"},
+};
+
+template <typename Key>
+const char* lookUp(const auto& table, Key key) {
+    for (const auto& [k, text] : table)
+        if (k == key) return text;
+    return "";
+}
+
+} // namespace
+
+std::string FileFailed(Operation operation, const file::Status& status) {
+    return std::string("无法") + lookUp(kOperations, operation) + "文件 " + status.path + ": " +
+           file::ReasonText(status.error) + "!";
+}
+
+std::string TargetFolderMissing(const std::string& folder) {
+    return "保存目录 " + folder + " 不存在!";
+}
+
+std::string UnstorableName(const std::string& name) {
+    return "文件名 " + name + " 含有不能写入索引文件的字符(“?”或控制字符)!";
+}
+
+std::string SizeTextUnusable(const std::string& sizeText) {
+    return "分割大小“" + sizeText + "”无法写入索引文件!";
+}
+
+std::string WouldOverwriteSource(const std::string& path) {
+    return "分割会覆盖源文件 " + path + ", 请换一个保存目录!";
+}
+
+std::string WouldOverwriteSplitFile(const std::string& path) {
+    return "合并会覆盖分割文件 " + path + ", 请换一个保存目录!";
+}
+
+std::string InvalidIndex(const std::string& path, IndexFault fault) {
+    return "分割索引文件 " + path + " 无效: " + lookUp(kIndexFaults, fault) + "!";
+}
+
+std::string PieceMissing(const std::string& path) {
+    return "找不到分割文件 " + path + "!";
+}
+
+std::string PieceWrongLength(const std::string& path, std::int64_t actual, std::int64_t expected) {
+    return "分割文件 " + path + " 的长度是 " + std::to_string(actual) + " 字节, 应为 " +
+           std::to_string(expected) + " 字节!";
+}
+
+} // namespace kestrin::engine::messages

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/IndexFile.h"
+#include "platform/file/Status.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kestrin::engine {
+
+// The program's messages. The first seven are the window's own texts; the rest name the file
+// and the reason when a run cannot go on.
+namespace messages {
+
+inline constexpr const char* kNoSplitSource = "请指定待"
+                                              "分割"
+                                              "文件!";
+inline constexpr const char* kNoMergeIndex = "请指定待合并文件!";
+inline constexpr const char* kNoTargetFolder = "请指定保存目录!";
+inline constexpr const char* kSizeBelowOne = "分割大小不能小于1!";
+inline constexpr const char* kNoNeedToSplit = "你不需要分割这个文件!";
+inline constexpr const char* kSplitDone = "文件分割完毕!";
+inline constexpr const char* kMergeDone = "文件合并完毕!";
+
+// What a failed file operation was doing.
+enum class Operation { Open, Read, Write, Create, Delete, Flush, Replace };
+
+std::string FileFailed(Operation operation, const file::Status& status);
+std::string TargetFolderMissing(const std::string& folder);
+std::string UnstorableName(const std::string& name);
+std::string SizeTextUnusable(const std::string& sizeText);
+std::string WouldOverwriteSource(const std::string& path);
+std::string WouldOverwriteSplitFile(const std::string& path);
+std::string InvalidIndex(const std::string& path, IndexFault fault);
+std::string PieceMissing(const std::string& path);
+std::string PieceWrongLength(const std::string& path, std::int64_t actual, std::int64_t expected);
+
+} // namespace messages
+} // namespace kestrin::engine

@@ -1,0 +1,37 @@
+#include "engine/Naming.h"
+
+#include <cstdio>
+
+namespace kestrin::engine {
+
+SourceName SplitSourceName(const std::string& path) {
+    std::size_t slash = path.rfind(kPathSeparator);
+    std::size_t p = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t d = path.rfind('.');
+    SourceName result;
+    result.name = path.substr(p);
+    result.base = (d != std::string::npos && d > p) ? path.substr(p, d - p) : result.name;
+    return result;
+}
+
+std::string PieceFileName(std::int64_t n) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%03lld", static_cast<long long>(n));
+    return std::string(digits) + ".pe";
+}
+
+void EnsureTrailingBackslash(std::string& path) {
+    if (path.empty() || path.back() != kPathSeparator) path += kPathSeparator;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.rfind(kPathSeparator);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string TrimTrailingBlanks(const std::string& text) {
+    std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+} // namespace kestrin::engine

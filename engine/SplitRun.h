@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ChunkMover.h"
+#include "engine/ChunkPlan.h"
+#include "engine/Messages.h"
+#include "engine/Naming.h"
+#include "engine/RunReporter.h"
+#include "engine/RunTypes.h"
+#include "platform/file/File.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrin::engine {
+
+// Cuts the source into numbered pieces in the target folder and writes the split index file
+// once every piece is complete and flushed.
+RunResult Split(const SplitInputs& inputs, const RunCallbacks& callbacks, const RunOptions& options = {});
+
+// One split, from the input checks to the completion message.
+class SplitRun {
+  public:
+    SplitRun(const SplitInputs& inputs, const RunCallbacks& callbacks, const RunOptions& options);
+    RunResult run();
+
+  private:
+    std::optional<RunResult> check();
+    std::optional<RunResult> prepare();
+    std::optional<RunResult> checkNothingOverwritesSource();
+    std::optional<RunResult> copyPiece(std::int64_t k, std::int64_t& copied);
+    std::optional<RunResult> copyChunk(const file::File& piece, std::int64_t k, std::int64_t j,
+                                       std::int64_t& copied);
+    std::optional<RunResult> flushPieces();
+    RunResult finish();
+    RunResult fail(messages::Operation operation, const file::Status& status);
+    std::string piecePath(std::int64_t k) const;
+
+    const SplitInputs& mInputs;
+    const RunOptions& mOptions;
+    RunReporter mReporter;
+    ChunkMover mMover;
+    file::File mSource;
+    std::string mFolder;
+    SourceName mName;
+    std::string mIndexPath;
+    std::string mIndexLine;
+    std::optional<ChunkPlan> mPlan;
+    std::vector<file::File> mUnflushed;
+};
+
+} // namespace kestrin::engine
