@@ -20,8 +20,8 @@ void RunReporter::partDone(std::int64_t copied) {
 
 void RunReporter::report(std::int64_t copied, int value) {
     mLastValue = value;
-    if (mCallbacks.bytes) mCallbacks.bytes(copied, mPlan->sourceLength());
     if (mCallbacks.progress) mCallbacks.progress(value);
+    if (mCallbacks.bytes) mCallbacks.bytes(copied, mPlan->sourceLength());
 }
 
 RunResult RunReporter::refuse(const std::string& text) const {

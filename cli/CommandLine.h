@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrin::cli {
+
+// What kestrin-cli was asked to do.
+struct CommandLine {
+    enum class Action { Split, Merge, Help };
+
+    Action action = Action::Help;
+    std::string path;     // the source (split) or the split index file (merge)
+    std::string sizeText; // exactly as given, leading zeros kept
+    bool megabytes = false;
+    std::string folder; // the target folder; the path's own folder when not given
+    bool progressValues = false;
+
+    // Reads the arguments after the program name; false with a reason for wrong usage.
+    static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+    static const char* UsageText();
+};
+
+} // namespace kestrin::cli
