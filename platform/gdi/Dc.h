@@ -260,8 +260,10 @@ class Dc {
     int SetDIBitsToDevice(int xDest, int yDest, int width, int height, int xSrc, int ySrc, unsigned startScan,
                           unsigned scanLines, const void* bits, const BITMAPINFOHEADER& header,
                           unsigned usage = DIB_RGB_COLORS);
-    // Stretches the source rectangle of a DIB to the destination rectangle (nearest pixel) with a
-    // raster operation. Returns the number of source lines, 0 on failure.
+    // Stretches the source rectangle of a DIB to the destination rectangle with a raster
+    // operation; destination pixel i takes source pixel i * srcWidth / destWidth (rounded down)
+    // of the rectangle, and likewise for rows. Returns the number of source lines, 0 on failure
+    // (including negative, that is mirroring, sizes).
     int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                       int srcHeight, const void* bits, const BITMAPINFOHEADER& header, unsigned usage,
                       std::uint32_t rop);
@@ -298,6 +300,10 @@ class Dc {
     void Rop2Pixel(int x, int y, COLORREF color);
     // A pen-sized dot through the drawing mode.
     void PenPixel(int x, int y);
+    // Stretches a source rectangle of `source` to the destination rectangle (nearest pixel)
+    // through the raster operation, leaving out source pixels of colour *transparent if given.
+    bool StretchFrom(const Canvas& source, int x, int y, int width, int height, int xSrc, int ySrc,
+                     int srcWidth, int srcHeight, std::uint32_t rop, const COLORREF* transparent);
 
     std::unique_ptr<Canvas> mOwnBitmap; // a memory DC's initial bitmap
     Canvas* mCanvas = nullptr;
