@@ -72,12 +72,16 @@ IndexFault IndexFile::Parse(const std::string& bytes, std::int64_t chunkLimit, I
 
 file::Status IndexFile::Write(const std::string& path, const std::string& line) {
     file::File temp;
-    if (file::Status s = file::CreateTempFile(FolderOf(path), temp); !s.ok()) return s;
+    if (file::Status s = file::CreateTempFile(FolderOf(path), temp); !s.ok())
+        return file::Status::Fail(s.error, path);
     file::Status s = temp.writeAt(line.data(), line.size(), 0);
     if (s.ok()) s = temp.sync();
     if (s.ok()) s = temp.close();
     if (s.ok()) s = file::ReplaceFile(temp.path(), path);
-    if (!s.ok()) file::RemoveFile(temp.path());
+    if (!s.ok()) {
+        file::RemoveFile(temp.path());
+        s.path = path;
+    }
     return s;
 }
 

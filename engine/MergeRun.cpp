@@ -80,7 +80,8 @@ std::optional<RunResult> MergeRun::checkNothingOverwritesPieces() {
 }
 
 std::optional<RunResult> MergeRun::join() {
-    if (file::Status s = file::CreateTempFile(mFolder, mTemp); !s.ok()) return fail(Operation::Create, s);
+    if (file::Status s = file::CreateTempFile(mFolder, mTemp); !s.ok())
+        return fail(Operation::Create, file::Status::Fail(s.error, mOutputPath));
     std::int64_t copied = 0;
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
         if (auto stop = joinPiece(k, copied)) return stop;
@@ -124,7 +125,10 @@ std::optional<RunResult> MergeRun::commit() {
 }
 
 RunResult MergeRun::fail(Operation operation, const file::Status& status) {
-    return mReporter.end(RunOutcome::Failed, messages::FileFailed(operation, status));
+    // The temporary file is ours; the user knows the file by the name it is going to get.
+    file::Status named = status;
+    if (!mTemp.path().empty() && named.path == mTemp.path()) named.path = mOutputPath;
+    return mReporter.end(RunOutcome::Failed, messages::FileFailed(operation, named));
 }
 
 std::string MergeRun::piecePath(std::int64_t k) const {

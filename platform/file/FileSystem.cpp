@@ -35,8 +35,12 @@ FileIdentity IdentityOf(const std::string& path, bool followLinks) {
 }
 
 Status RemoveFile(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Status::Fail(errno, path);
-    return Status::Ok();
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return Status::Ok();
+    int error = errno;
+    // A read-only file system says EROFS even for a name that is not there.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return Status::Ok();
+    return Status::Fail(error, path);
 }
 
 Status ReplaceFile(const std::string& from, const std::string& to) {
