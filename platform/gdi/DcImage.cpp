@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/DcClip.h"
@@ -60,11 +61,16 @@ bool Dc::GradientFill(const TRIVERTEX* vertices, std::uint32_t vertexCount, cons
         if ((horizontal && a.x > b.x) || (!horizontal && a.y > b.y)) std::swap(a, b);
         const RECT r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
         const long long n = horizontal ? r.right - r.left : r.bottom - r.top;
+        std::vector<std::uint32_t> ramp(static_cast<std::size_t>(n));
+        for (long long i = 0; i < n; ++i)
+            ramp[static_cast<std::size_t>(i)] = GradientPixel(a, b, i, n);
         for (int y = r.top; y < r.bottom; ++y) {
             clip::ForSpans(*mCanvas, mClip, y, r.left, r.right, [&](int x0, int x1) {
                 std::uint32_t* row = mCanvas->Row(y);
-                for (int x = x0; x < x1; ++x)
-                    row[x] = GradientPixel(a, b, horizontal ? x - r.left : y - r.top, n);
+                if (horizontal)
+                    std::copy(ramp.begin() + (x0 - r.left), ramp.begin() + (x1 - r.left), row + x0);
+                else
+                    std::fill(row + x0, row + x1, ramp[static_cast<std::size_t>(y - r.top)]);
             });
         }
     }
@@ -119,7 +125,9 @@ int Dc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int x
         clip::ForSpans(*mCanvas, mClip, y, xDest, xDest + destWidth, [&](int x0, int x1) {
             std::uint32_t* dst = mCanvas->Row(y);
             for (int x = x0; x < x1; ++x) {
-                const long long sx = xSrc + static_cast<long long>(x - xDest) * srcWidth / destWidth;
+                const long long sx =
+                    xSrc + (srcWidth == destWidth ? x - xDest
+                                                  : static_cast<long long>(x - xDest) * srcWidth / destWidth);
                 if (sx < 0 || sx >= header.biWidth) continue;
                 dst[x] = rop::Ternary(rop, pattern, DibPixel(row, static_cast<int>(sx), header.biBitCount),
                                       dst[x]);
@@ -177,7 +185,8 @@ bool Dc::StretchFrom(const Canvas& source, int x, int y, int width, int height, 
         clip::ForSpans(*mCanvas, mClip, y + j, x, x + width, [&](int x0, int x1) {
             std::uint32_t* dst = mCanvas->Row(y + j);
             for (int dx = x0; dx < x1; ++dx) {
-                const long long sx = xSrc + static_cast<long long>(dx - x) * srcWidth / width;
+                const long long sx =
+                    xSrc + (srcWidth == width ? dx - x : static_cast<long long>(dx - x) * srcWidth / width);
                 if (sx < 0 || sx >= src.Width()) continue;
                 const std::uint32_t s = srcRow[sx];
                 if (transparent && (s & rop::kColourBits) == (skip & rop::kColourBits)) continue;

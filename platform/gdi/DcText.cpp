@@ -8,7 +8,7 @@
 #include <QRegion>
 #include <QString>
 
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -23,18 +23,15 @@ void RequireGuiApplication() {
         throw std::logic_error("kestrin::gdi text needs a QGuiApplication: create one before drawing text");
 }
 
-// The Qt font and its metrics for a Font; the last one asked for is kept, since a control
-// draws with one font many times in a row.
+// The Qt font and its metrics for a Font, kept for the fonts in use: building them is the dearest
+// part of drawing a caption.
 struct QtFont {
     Font font;
     QFont qfont;
-    QFontMetrics metrics{QFont()};
+    QFontMetrics metrics;
 };
 
-const QtFont& QtFontFor(const Font& font) {
-    RequireGuiApplication();
-    static std::optional<QtFont> cached;
-    if (cached && cached->font == font) return *cached;
+QFont MakeQFont(const Font& font) {
     QFont q(QString::fromStdString(font.InstalledFamily()));
     q.setPixelSize(std::max(1, font.PixelSize()));
     q.setBold(font.Bold);
@@ -43,8 +40,19 @@ const QtFont& QtFontFor(const Font& font) {
     q.setStrikeOut(font.Strikethrough);
     q.setStyleStrategy(QFont::NoAntialias);
     q.setHintingPreference(QFont::PreferFullHinting);
-    cached.emplace(QtFont{font, q, QFontMetrics(q)});
-    return *cached;
+    return q;
+}
+
+const QtFont& QtFontFor(const Font& font) {
+    RequireGuiApplication();
+    static std::vector<std::unique_ptr<QtFont>> cache;
+    for (const auto& entry : cache)
+        if (entry->font == font) return *entry;
+    constexpr std::size_t kMaxFonts = 16;
+    if (cache.size() == kMaxFonts) cache.erase(cache.begin());
+    const QFont q = MakeQFont(font);
+    cache.push_back(std::make_unique<QtFont>(QtFont{font, q, QFontMetrics(q)}));
+    return *cache.back();
 }
 
 QImage View(Canvas& canvas) {
