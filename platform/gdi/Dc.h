@@ -130,6 +130,15 @@ struct TRIVERTEX {
     COLOR16 Blue = 0;
     COLOR16 Alpha = 0;
 };
+// A vertex at (x, y) of a colour, each channel byte times 256.
+inline TRIVERTEX VertexOf(int x, int y, COLORREF color) {
+    return TRIVERTEX{x,
+                     y,
+                     static_cast<COLOR16>(GetRValue(color) << 8),
+                     static_cast<COLOR16>(GetGValue(color) << 8),
+                     static_cast<COLOR16>(GetBValue(color) << 8),
+                     0};
+}
 struct GRADIENT_RECT {
     std::uint32_t UpperLeft = 0;
     std::uint32_t LowerRight = 1;

@@ -10,7 +10,7 @@ using test::ExpectPixels;
 
 constexpr COLORREF kPaper = RGB(1, 2, 3);
 
-TRIVERTEX Vertex(int x, int y, COLORREF c) {
+TRIVERTEX VertexOf(int x, int y, COLORREF c) {
     return TRIVERTEX{x,
                      y,
                      static_cast<COLOR16>(GetRValue(c) << 8),
@@ -32,7 +32,7 @@ Canvas Fill(int w, int h, TRIVERTEX a, TRIVERTEX b, std::uint32_t mode) {
 // right column stops one step short of the end colour.
 TEST(GradientFill, HorizontalStartsAtTheFirstColourAndStepsTowardTheSecond) {
     const Canvas c =
-        Fill(6, 2, Vertex(0, 0, RGB(0, 250, 100)), Vertex(5, 2, RGB(250, 0, 100)), GRADIENT_FILL_RECT_H);
+        Fill(6, 2, VertexOf(0, 0, RGB(0, 250, 100)), VertexOf(5, 2, RGB(250, 0, 100)), GRADIENT_FILL_RECT_H);
     ExpectPixels(c,
                  {{0, 0, RGB(0, 250, 100)},
                   {1, 0, RGB(50, 200, 100)},
@@ -45,7 +45,7 @@ TEST(GradientFill, HorizontalStartsAtTheFirstColourAndStepsTowardTheSecond) {
 
 TEST(GradientFill, VerticalRunsTopToBottom) {
     const Canvas c =
-        Fill(2, 5, Vertex(0, 0, RGB(0, 0, 0)), Vertex(2, 4, RGB(200, 100, 40)), GRADIENT_FILL_RECT_V);
+        Fill(2, 5, VertexOf(0, 0, RGB(0, 0, 0)), VertexOf(2, 4, RGB(200, 100, 40)), GRADIENT_FILL_RECT_V);
     ExpectPixels(c,
                  {{0, 0, RGB(0, 0, 0)},
                   {1, 1, RGB(50, 25, 10)},
@@ -57,7 +57,7 @@ TEST(GradientFill, VerticalRunsTopToBottom) {
 
 TEST(GradientFill, OnePixelWideIsTheStartColour) {
     const Canvas c =
-        Fill(3, 3, Vertex(1, 0, RGB(10, 20, 30)), Vertex(2, 3, RGB(250, 240, 230)), GRADIENT_FILL_RECT_H);
+        Fill(3, 3, VertexOf(1, 0, RGB(10, 20, 30)), VertexOf(2, 3, RGB(250, 240, 230)), GRADIENT_FILL_RECT_H);
     ExpectPixels(c, {{1, 0, RGB(10, 20, 30)}, {1, 2, RGB(10, 20, 30)}, {0, 0, kPaper}, {2, 0, kPaper}},
                  "gradient_one_pixel");
 }
@@ -72,7 +72,7 @@ TEST(GradientFill, SixteenBitChannelsAreTruncatedToTheirHighByte) {
 
 TEST(GradientFill, SwappedVerticesKeepTheColourOfTheVertexAtEachEdge) {
     const Canvas c =
-        Fill(4, 1, Vertex(4, 1, RGB(200, 0, 0)), Vertex(0, 0, RGB(0, 0, 0)), GRADIENT_FILL_RECT_H);
+        Fill(4, 1, VertexOf(4, 1, RGB(200, 0, 0)), VertexOf(0, 0, RGB(0, 0, 0)), GRADIENT_FILL_RECT_H);
     ExpectPixels(c, {{0, 0, RGB(0, 0, 0)}, {2, 0, RGB(100, 0, 0)}, {3, 0, RGB(150, 0, 0)}},
                  "gradient_swapped");
 }
@@ -80,7 +80,7 @@ TEST(GradientFill, SwappedVerticesKeepTheColourOfTheVertexAtEachEdge) {
 TEST(GradientFill, EmptyRectangleAndBadArgumentsPaintNothing) {
     Canvas canvas(3, 3, kPaper);
     Dc dc(canvas);
-    const TRIVERTEX v[2] = {Vertex(1, 1, RGB(9, 9, 9)), Vertex(1, 3, RGB(9, 9, 9))};
+    const TRIVERTEX v[2] = {VertexOf(1, 1, RGB(9, 9, 9)), VertexOf(1, 3, RGB(9, 9, 9))};
     const GRADIENT_RECT mesh{0, 1};
     EXPECT_TRUE(dc.GradientFill(v, 2, &mesh, 1, GRADIENT_FILL_RECT_V));
     const GRADIENT_RECT outOfRange{0, 2};

@@ -36,11 +36,7 @@ void DibGradient(Dc& dc, int x, int y, int w, int h, COLORREF c1, COLORREF c2) {
 }
 
 void FillGradient(Dc& dc, int x, int y, int w, int h, COLORREF c1, COLORREF c2) {
-    const TRIVERTEX v[2] = {
-        {x, y, static_cast<COLOR16>(GetRValue(c1) << 8), static_cast<COLOR16>(GetGValue(c1) << 8),
-         static_cast<COLOR16>(GetBValue(c1) << 8), 0},
-        {x + w, y + h, static_cast<COLOR16>(GetRValue(c2) << 8), static_cast<COLOR16>(GetGValue(c2) << 8),
-         static_cast<COLOR16>(GetBValue(c2) << 8), 0}};
+    const TRIVERTEX v[2] = {VertexOf(x, y, c1), VertexOf(x + w, y + h, c2)};
     const GRADIENT_RECT mesh{0, 1};
     dc.GradientFill(v, 2, &mesh, 1, GRADIENT_FILL_RECT_V);
 }
@@ -52,8 +48,7 @@ void DrawLine(Dc& dc, int x1, int y1, int x2, int y2, COLORREF c) {
     dc.SelectObject(previous);
 }
 
-template <class GradientFn>
-void Repaint(Dc& dc, GradientFn gradient) {
+void Repaint(Dc& dc, void (*gradient)(Dc&, int, int, int, int, COLORREF, COLORREF)) {
     const int hm = kHeight / 2;
     dc.FillRect({0, 0, kWidth, kHeight}, CreateSolidBrush(RGB(0xF0, 0xF0, 0xF0)));
     gradient(dc, 1, 1, kWidth - 2, hm, RGB(0xE4, 0xF7, 0xFF), RGB(0xDA, 0xF3, 0xFF));
@@ -83,23 +78,17 @@ struct Surface {
     }
 };
 
-void BM_Repaint73x21_DibGradients(benchmark::State& state) {
-    Surface s;
-    for (auto _ : state) {
-        Repaint(s.dc, DibGradient);
-        benchmark::DoNotOptimize(s.canvas.Bits());
-    }
-}
-BENCHMARK(BM_Repaint73x21_DibGradients);
+using GradientFn = void (*)(Dc&, int, int, int, int, COLORREF, COLORREF);
 
-void BM_Repaint73x21_GradientFill(benchmark::State& state) {
+void BM_Repaint73x21(benchmark::State& state, GradientFn gradient) {
     Surface s;
     for (auto _ : state) {
-        Repaint(s.dc, FillGradient);
+        Repaint(s.dc, gradient);
         benchmark::DoNotOptimize(s.canvas.Bits());
     }
 }
-BENCHMARK(BM_Repaint73x21_GradientFill);
+BENCHMARK_CAPTURE(BM_Repaint73x21, DibGradients, DibGradient);
+BENCHMARK_CAPTURE(BM_Repaint73x21, GradientFill, FillGradient);
 
 void BM_Caption73x21(benchmark::State& state) {
     Surface s;

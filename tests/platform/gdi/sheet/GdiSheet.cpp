@@ -22,17 +22,8 @@ void Label(Dc& dc, int x, int y, const char* text) {
     dc.TextOut(x, y, text);
 }
 
-TRIVERTEX Vertex(int x, int y, COLORREF c) {
-    return {x,
-            y,
-            static_cast<COLOR16>(GetRValue(c) << 8),
-            static_cast<COLOR16>(GetGValue(c) << 8),
-            static_cast<COLOR16>(GetBValue(c) << 8),
-            0};
-}
-
 void Gradient(Dc& dc, int l, int t, int r, int b, COLORREF c1, COLORREF c2, std::uint32_t mode) {
-    const TRIVERTEX v[2] = {Vertex(l, t, c1), Vertex(r, b, c2)};
+    const TRIVERTEX v[2] = {VertexOf(l, t, c1), VertexOf(r, b, c2)};
     const GRADIENT_RECT mesh{0, 1};
     dc.GradientFill(v, 2, &mesh, 1, mode);
 }
