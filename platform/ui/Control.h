@@ -9,6 +9,18 @@ namespace kestrin::ui {
 class Form;
 class PropertyBag;
 
+// Where a control sits on its form: its name, position and size in twips, tab index and Tag.
+struct ControlPlacement {
+    std::string name;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int tabIndex = 0;
+    std::string tag;
+    bool operator==(const ControlPlacement&) const = default;
+};
+
 // A control sited on a form: what the host keeps about every control whatever its kind (the
 // extender of a custom control): its kind and name, its Tag, its form, its window, position and
 // size in twips, tab index, and its persisted property set. The control is its window's message
@@ -35,7 +47,7 @@ class Control : public MessageTarget {
     int Top() const { return window_.Top(); }
     int Width() const { return window_.Width(); }
     int Height() const { return window_.Height(); }
-    // Moving or sizing runs the control's resize handling when its size changes.
+    // Moving or sizing sends the window a WM_SIZE when its pixel size changes.
     void Move(int left, int top, int width, int height);
     void SetLeft(int twips) { Move(twips, Top(), Width(), Height()); }
     void SetTop(int twips) { Move(Left(), twips, Width(), Height()); }
@@ -51,11 +63,11 @@ class Control : public MessageTarget {
     virtual void InitProperties() {}
     virtual void ReadProperties(PropertyBag& bag);
     virtual void WriteProperties(PropertyBag& bag);
+    // False while the form sites the control and before its property set was read.
+    bool Ready() const { return ready_; }
 
   protected:
     Control(std::string kind, WindowKind windowKind);
-    // Called after the window was moved or sized.
-    virtual void SizeChanged() {}
 
   private:
     friend class Form;
@@ -63,6 +75,7 @@ class Control : public MessageTarget {
     std::string name_;
     std::string tag_;
     Form* form_ = nullptr;
+    bool ready_ = true;
     Window window_;
 };
 

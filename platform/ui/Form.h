@@ -12,7 +12,7 @@
 namespace kestrin::gdi {
 class Canvas;
 class Dc;
-class Font;
+struct Font;
 } // namespace kestrin::gdi
 
 namespace kestrin::ui {
@@ -65,14 +65,23 @@ class Form : public MessageTarget {
     void Cls();
     void Refresh();
 
-    // Controls, in creation order. Adding sites the control: its name, its window as a child of
-    // the form's, its position (twips) and tab index.
+    // Controls, in creation order. Adding sites the control (its name, Tag, its window as a child
+    // of the form's, position and tab index), runs a custom control's Initialize, then
+    // ReadProperties of the bag when one is given (a loaded instance) or InitProperties (a new
+    // one), then its Resize.
     const std::vector<Control*>& Controls() const { return controls_; }
     Control* FindControl(std::string_view name) const;
-    Control& Add(std::unique_ptr<Control> control, std::string name, int left, int top, int width, int height,
-                 int tabIndex = 0);
-    // Creates the controls the description lists, in its order, through the registry; each
-    // reads its stored property set. Returns an empty string or what went wrong.
+    Control& Add(std::unique_ptr<Control> control, const ControlPlacement& placement,
+                 const PropertyBag* bag = nullptr);
+    template <class T>
+    T& Add(std::unique_ptr<T> control, const ControlPlacement& placement, const PropertyBag* bag = nullptr) {
+        T& added = *control;
+        Add(std::unique_ptr<Control>(std::move(control)), placement, bag);
+        return added;
+    }
+    // Takes the form's settings and creates the controls the description lists, in its order,
+    // through the registry; each reads its stored property set. Returns an empty string, or
+    // what went wrong (an unknown kind) after creating the rest.
     std::string LoadDescription(const FormDescription& description, const ControlRegistry& registry);
     // The form and its controls as a description, each control's bag written afresh.
     FormDescription Describe();
@@ -112,8 +121,8 @@ class Form : public MessageTarget {
 
   private:
     struct Drawing;
-    void Site(Control& control);
-    void NotifyAmbient(std::string_view name);
+    void NotifyAmbient(const std::string& name);
+    void SizeCanvas();
     std::vector<Control*> TabOrder() const;
 
     std::string name_;
@@ -125,6 +134,7 @@ class Form : public MessageTarget {
     OLE_COLOR foreColor_ = 0x80000012;
     bool userMode_ = true;
     bool loaded_ = true;
+    bool loadRan_ = false;
     bool modified_ = false;
     Control* default_ = nullptr;
     std::vector<std::unique_ptr<Control>> owned_;

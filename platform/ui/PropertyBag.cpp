@@ -1,5 +1,7 @@
 #include "platform/ui/PropertyBag.h"
 
+#include "platform/gdi/Picture.h"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -117,6 +119,41 @@ void PropertyBag::WriteProperty(std::string_view name, const std::string& value,
 
 void PropertyBag::WriteProperty(std::string_view name, const char* value, const char* defaultValue) {
     WriteProperty(name, std::string(value ? value : ""), std::string(defaultValue ? defaultValue : ""));
+}
+
+gdi::Font PropertyBag::ReadProperty(std::string_view name, const gdi::Font& defaultValue) const {
+    const Value* value = Find(name);
+    if (!value) return defaultValue;
+    if (const auto* font = std::get_if<gdi::Font>(value)) return *font;
+    return defaultValue;
+}
+
+void PropertyBag::WriteProperty(std::string_view name, const gdi::Font& value, const gdi::Font& defaultValue) {
+    Store(name, value, value == defaultValue);
+}
+
+void PropertyBag::WriteProperty(std::string_view name, const Picture& value, const Picture& defaultValue) {
+    Store(name, value, SamePicture(value, defaultValue));
+}
+
+bool PropertyBag::operator==(const PropertyBag& other) const {
+    if (entries_.size() != other.entries_.size()) return false;
+    for (const Entry& entry : entries_) {
+        const Value* theirs = other.Find(entry.key);
+        if (!theirs || theirs->index() != entry.value.index()) return false;
+        if (const auto* picture = std::get_if<Picture>(&entry.value)) {
+            if (!SamePicture(*picture, std::get<Picture>(*theirs))) return false;
+        } else if (entry.value != *theirs) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SamePicture(const PropertyBag::Picture& a, const PropertyBag::Picture& b) {
+    if (!a || !b) return !a && !b;
+    return a->Type == b->Type && a->Width == b->Width && a->Height == b->Height && a->Image == b->Image &&
+           a->Mask == b->Mask;
 }
 
 } // namespace kestrin::ui

@@ -8,24 +8,13 @@
 #include <variant>
 #include <vector>
 
+#include "platform/gdi/Font.h"
+
 namespace kestrin::gdi {
-class Font;
-class Picture;
+struct Picture;
 } // namespace kestrin::gdi
 
 namespace kestrin::ui {
-
-// The font as a bag holds it: every attribute that a control's font carries.
-struct StoredFont {
-    std::string name;
-    double size = 9.0; // points
-    int weight = 400;
-    bool italic = false;
-    bool underline = false;
-    bool strikethrough = false;
-    int charset = 1;
-    bool operator==(const StoredFont&) const = default;
-};
 
 // One control instance's persisted property set. Keys are matched without regard to case; each
 // read names the default used when the key is absent (or holds a value of another kind), and a
@@ -35,7 +24,7 @@ struct StoredFont {
 class PropertyBag {
   public:
     using Picture = std::shared_ptr<gdi::Picture>; // nullptr is "no picture"
-    using Value = std::variant<std::int64_t, bool, std::string, StoredFont, Picture>;
+    using Value = std::variant<std::int64_t, bool, std::string, gdi::Font, Picture>;
     struct Entry {
         std::string key;
         Value value;
@@ -66,9 +55,6 @@ class PropertyBag {
     bool Empty() const { return entries_.empty(); }
     void Clear() { entries_.clear(); }
     bool operator==(const PropertyBag& other) const;
-
-    static StoredFont ToStored(const gdi::Font& font);
-    static gdi::Font FromStored(const StoredFont& font);
 
   private:
     Entry* FindEntry(std::string_view name);

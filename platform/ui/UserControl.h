@@ -10,7 +10,7 @@
 namespace kestrin::gdi {
 class Canvas;
 class Dc;
-class Font;
+struct Font;
 } // namespace kestrin::gdi
 
 namespace kestrin::ui {
@@ -115,7 +115,8 @@ class UserControl : public Control {
   private:
     struct Drawing;
     void HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam);
-    void HandleKey(UINT msg, WPARAM wParam);
+    bool HandleKey(UINT msg, WPARAM wParam);
+    void SizeCanvas();
 
     std::unique_ptr<Drawing> drawing_;
     OLE_COLOR foreColor_ = 0x80000012;

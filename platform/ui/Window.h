@@ -8,7 +8,7 @@
 
 namespace kestrin::gdi {
 class Canvas;
-class Picture;
+struct Picture;
 class Region;
 } // namespace kestrin::gdi
 

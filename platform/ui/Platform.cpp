@@ -1,0 +1,242 @@
+#include "platform/ui/Platform.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/qt/KeyMap.h"
+#include "platform/ui/qt/WindowBackend.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace kestrin::ui {
+
+namespace {
+
+HWND gCapture = 0;
+HCURSOR gCursor = 0;
+
+HWND HandleOf(const QWidget* widget) {
+    Window* window = WindowBackend::WindowOf(widget);
+    return window ? window->hWnd() : 0;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// What our platform offers, by module.
+constexpr std::array<std::pair<const char*, const char*>, 10> kExports{{
+    {"user32", "TrackMouseEvent"},
+    {"user32", "SetWindowLongA"},
+    {"user32", "CallWindowProcA"},
+    {"user32", "GetCursorPos"},
+    {"user32", "WindowFromPoint"},
+    {"user32", "SetCapture"},
+    {"user32", "ReleaseCapture"},
+    {"user32", "LoadCursorA"},
+    {"user32", "SetCursor"},
+    {"comctl32", "_TrackMouseEvent"},
+}};
+
+constexpr std::array<std::pair<const char*, int>, 12> kNamedKeys{{
+    {"TAB", VK_TAB},
+    {"ENTER", VK_RETURN},
+    {"ESC", VK_ESCAPE},
+    {"BACKSPACE", VK_BACK},
+    {"BS", VK_BACK},
+    {"DELETE", VK_DELETE},
+    {"DEL", VK_DELETE},
+    {"LEFT", VK_LEFT},
+    {"RIGHT", VK_RIGHT},
+    {"UP", VK_UP},
+    {"DOWN", VK_DOWN},
+    {"HOME", VK_HOME},
+}};
+
+Form* FocusForm() {
+    Window* window = WindowBackend::WindowOf(QApplication::focusWidget());
+    if (!window) window = WindowBackend::WindowOf(QApplication::activeWindow());
+    return window ? dynamic_cast<Form*>(window->TopLevel().Target()) : nullptr;
+}
+
+void PressKey(int virtualKey, bool shift, std::u16string_view text) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    const QString qtext = QString::fromStdU16String(std::u16string(text));
+    const int key = KeyMap::ToQtKey(virtualKey);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, qtext);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, qtext);
+    QApplication::sendEvent(target, &release);
+}
+
+bool SendNamedKey(std::string_view name, bool shift) {
+    for (auto [keyName, vk] : kNamedKeys) {
+        if (name != keyName) continue;
+        if (vk == VK_TAB) {
+            Form* form = FocusForm();
+            return form && form->MoveFocus(!shift);
+        }
+        const char16_t text = vk == VK_RETURN ? u'\r' : vk == VK_ESCAPE ? u'\x1b' : vk == VK_BACK ? u'\b' : 0;
+        PressKey(vk, shift, text ? std::u16string_view(&text, 1) : std::u16string_view());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool GetCursorPos(POINTAPI& point) {
+    const QPoint p = QCursor::pos();
+    point = {p.x(), p.y()};
+    return true;
+}
+
+HWND WindowFromPoint(POINTAPI point) { return HandleOf(QApplication::widgetAt(point.x, point.y)); }
+
+bool ScreenToClient(HWND handle, POINTAPI& point) {
+    Window* window = Window::FromHandle(handle);
+    if (!window) return false;
+    window->ScreenToClient(point.x, point.y);
+    return true;
+}
+
+bool ClientToScreen(HWND handle, POINTAPI& point) {
+    Window* window = Window::FromHandle(handle);
+    if (!window) return false;
+    window->ClientToScreen(point.x, point.y);
+    return true;
+}
+
+HWND SetCapture(HWND handle) {
+    const HWND previous = GetCapture();
+    Window* window = Window::FromHandle(handle);
+    if (!window) return previous;
+    if (Window* old = Window::FromHandle(gCapture)) old->Backend().Widget()->releaseMouse();
+    gCapture = handle;
+    if (window->Backend().Widget()->isVisible()) window->Backend().Widget()->grabMouse();
+    return previous;
+}
+
+HWND GetCapture() {
+    if (gCapture && Window::FromHandle(gCapture)) return gCapture;
+    // A button held over a window captures the mouse to it, as on the classic platform.
+    return HandleOf(QWidget::mouseGrabber());
+}
+
+bool ReleaseCapture() {
+    if (Window* window = Window::FromHandle(gCapture)) window->Backend().Widget()->releaseMouse();
+    gCapture = 0;
+    return true;
+}
+
+HWND GetFocus() { return HandleOf(QApplication::focusWidget()); }
+
+HWND SetFocus(HWND handle) {
+    const HWND previous = GetFocus();
+    if (Window* window = Window::FromHandle(handle)) window->SetFocus();
+    return previous;
+}
+
+HWND GetActiveWindow() { return HandleOf(QApplication::activeWindow()); }
+
+HCURSOR LoadCursor(int cursorId) {
+    switch (cursorId) {
+    case IDC_ARROW:
+    case IDC_IBEAM:
+    case IDC_WAIT:
+    case IDC_CROSS:
+    case IDC_HAND: return cursorId;
+    default: return 0;
+    }
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    const HCURSOR previous = gCursor;
+    gCursor = cursor;
+    HWND target = GetCapture();
+    if (!target) {
+        POINTAPI point;
+        GetCursorPos(point);
+        target = WindowFromPoint(point);
+    }
+    if (Window* window = Window::FromHandle(target); window && cursor)
+        window->Backend().SetTransientCursor(static_cast<int>(cursor));
+    return previous;
+}
+
+bool TrackMouseEvent(TRACKMOUSEEVENT& request) {
+    Window* window = Window::FromHandle(request.hwndTrack);
+    if (request.cbSize != 16 || !window) return false;
+    if (request.dwFlags & TME_CANCEL) {
+        if (request.dwFlags & TME_LEAVE) window->Backend().CancelLeaveNotice();
+        return true;
+    }
+    if (request.dwFlags & TME_LEAVE) window->Backend().RequestLeaveNotice();
+    return true;
+}
+
+bool IsFunctionExported(std::string_view functionName, std::string_view moduleName) {
+    std::string module = Lower(moduleName);
+    if (module.ends_with(".dll")) module.resize(module.size() - 4);
+    return std::any_of(kExports.begin(), kExports.end(),
+                       [&](const auto& e) { return module == e.first && functionName == e.second; });
+}
+
+bool GetVersionEx(OSVERSIONINFO& info) {
+    if (info.dwOSVersionInfoSize != 148) return false;
+    info.dwMajorVersion = 10;
+    info.dwMinorVersion = 0;
+    info.dwBuildNumber = 19045;
+    info.dwPlatformId = VER_PLATFORM_WIN32_NT;
+    info.szCSDVersion.clear();
+    return true;
+}
+
+bool SendKeys(std::string_view keys) {
+    const std::u16string text = QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size())).toStdU16String();
+    bool shift = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'+') {
+            shift = true;
+            continue;
+        }
+        if (c == u'{') {
+            const std::size_t end = text.find(u'}', i + 1);
+            if (end == std::u16string::npos) return false;
+            const std::string name = QString::fromStdU16String(text.substr(i + 1, end - i - 1)).toUpper().toStdString();
+            if (!SendNamedKey(name, shift)) return false;
+            i = end;
+        } else {
+            const int vk = (c < 128 && std::isalnum(c)) ? std::toupper(c) : 0;
+            PressKey(vk, shift, std::u16string_view(&text[i], 1));
+        }
+        shift = false;
+    }
+    return true;
+}
+
+void DoEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+
+bool IsKeyDown(int virtualKey) {
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    switch (virtualKey) {
+    case VK_SHIFT: return modifiers & Qt::ShiftModifier;
+    case VK_CONTROL: return modifiers & Qt::ControlModifier;
+    case VK_MENU: return modifiers & Qt::AltModifier;
+    default: return false;
+    }
+}
+
+} // namespace kestrin::ui

@@ -1,0 +1,159 @@
+#include "platform/ui/TextBox.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Platform.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/qt/EditWidget.h"
+#include "platform/ui/qt/QtConvert.h"
+#include "platform/ui/qt/WindowBackend.h"
+
+namespace kestrin::ui {
+
+namespace {
+
+std::int16_t CurrentShift() {
+    return static_cast<std::int16_t>((IsKeyDown(VK_SHIFT) ? vbShiftMask : 0) | (IsKeyDown(VK_CONTROL) ? vbCtrlMask : 0) |
+                                     (IsKeyDown(VK_MENU) ? vbAltMask : 0));
+}
+
+void Raise(const std::function<void(std::int16_t&, std::int16_t&)>& handler, WPARAM key) {
+    if (!handler) return;
+    auto code = static_cast<std::int16_t>(key);
+    std::int16_t shift = CurrentShift();
+    handler(code, shift);
+}
+
+} // namespace
+
+TextBox::TextBox() : Control("TextBox", WindowKind::TextBox) {
+    QObject::connect(&Edit(), &QLineEdit::textChanged, [this] {
+        if (auto change = Event.Change) change();
+    });
+    Surface().SetCanFocus(true);
+    ApplyStyle();
+}
+
+TextBox::~TextBox() = default;
+
+EditWidget& TextBox::Edit() const {
+    return *static_cast<EditWidget*>(const_cast<Window&>(Surface()).Backend().Widget());
+}
+
+std::string TextBox::Text() const { return Edit().text().toStdString(); }
+
+void TextBox::SetText(const std::string& text) {
+    const QString q = QtConvert::ToQString(text);
+    if (Edit().text() != q) Edit().setText(q);
+}
+
+void TextBox::SetAppearance(int appearance) {
+    appearance_ = appearance;
+    ApplyStyle();
+}
+
+void TextBox::SetBorderStyle(int style) {
+    borderStyle_ = style;
+    ApplyStyle();
+}
+
+void TextBox::SetEnabled(bool enabled) { Surface().SetEnabled(enabled); }
+
+void TextBox::SetLocked(bool locked) {
+    locked_ = locked;
+    Edit().setReadOnly(locked);
+}
+
+void TextBox::SetMaxLength(int length) {
+    maxLength_ = length;
+    Edit().setMaxLength(length > 0 ? length : 32767);
+}
+
+void TextBox::SetFont(const gdi::Font& font) {
+    font_ = font;
+    Edit().setFont(QtConvert::ToQFont(font));
+}
+
+void TextBox::SetForeColor(OLE_COLOR color) {
+    foreColor_ = color;
+    ApplyStyle();
+}
+
+void TextBox::SetBackColor(OLE_COLOR color) {
+    backColor_ = color;
+    ApplyStyle();
+}
+
+int TextBox::SelStart() const { return Edit().cursorPosition(); }
+
+void TextBox::SetSelStart(int start) { Edit().setCursorPosition(start); }
+
+void TextBox::ApplyStyle() {
+    QString border = "border: none;";
+    if (borderStyle_ == 1 && appearance_ == 0) {
+        border = "border: 1px solid #000000;";
+    } else if (borderStyle_ == 1) {
+        // The sunken edge: shadow above and left, highlight below and right.
+        border = "border-width: 2px; border-style: solid; border-top-color: #A0A0A0; border-left-color: #A0A0A0;"
+                 " border-bottom-color: #FFFFFF; border-right-color: #FFFFFF;";
+    }
+    Edit().setStyleSheet(QString("QLineEdit { %1 padding: 0px; margin: 0px; background-color: %2; color: %3; }"
+                                 " QLineEdit:disabled { color: #6D6D6D; }")
+                             .arg(border, QtConvert::ToQColor(backColor_).name(), QtConvert::ToQColor(foreColor_).name()));
+}
+
+void TextBox::InitProperties() {
+    SetFont(Parent() ? Parent()->Font() : gdi::Font{});
+    SetText(Name());
+}
+
+void TextBox::ReadProperties(PropertyBag& bag) {
+    SetFont(bag.ReadProperty("Font", Parent() ? Parent()->Font() : gdi::Font{}));
+    SetAppearance(bag.ReadProperty("Appearance", 1));
+    SetBorderStyle(bag.ReadProperty("BorderStyle", 1));
+    SetEnabled(bag.ReadProperty("Enabled", true));
+    SetLocked(bag.ReadProperty("Locked", false));
+    SetMaxLength(bag.ReadProperty("MaxLength", 0));
+    SetForeColor(bag.ReadProperty("ForeColor", 0x80000008u));
+    SetBackColor(bag.ReadProperty("BackColor", 0x80000005u));
+    SetText(bag.ReadProperty("Text", ""));
+}
+
+void TextBox::WriteProperties(PropertyBag& bag) {
+    bag.WriteProperty("Font", font_, Parent() ? Parent()->Font() : gdi::Font{});
+    bag.WriteProperty("Appearance", appearance_, 1);
+    bag.WriteProperty("BorderStyle", borderStyle_, 1);
+    bag.WriteProperty("Enabled", Enabled(), true);
+    bag.WriteProperty("Locked", locked_, false);
+    bag.WriteProperty("MaxLength", maxLength_, 0);
+    bag.WriteProperty("ForeColor", foreColor_, 0x80000008u);
+    bag.WriteProperty("BackColor", backColor_, 0x80000005u);
+    bag.WriteProperty("Text", Text(), std::string());
+}
+
+LRESULT TextBox::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM) {
+    switch (msg) {
+    case WM_CHAR: {
+        auto ascii = static_cast<std::int16_t>(wParam);
+        if (auto handler = Event.KeyPress) handler(ascii);
+        Edit().DefaultChar(static_cast<std::uint16_t>(ascii));
+        break;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: Raise(Event.KeyDown, wParam); break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: Raise(Event.KeyUp, wParam); break;
+    case WM_SYSCHAR:
+        if (Parent()) Parent()->RouteAccessKey(static_cast<int>(wParam));
+        break;
+    case WM_SETFOCUS:
+        if (auto handler = Event.GotFocus) handler();
+        break;
+    case WM_KILLFOCUS:
+        if (auto handler = Event.LostFocus) handler();
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+} // namespace kestrin::ui
