@@ -16,7 +16,7 @@ Label::Label() : Control("Label", WindowKind::Label) {
 Label::~Label() = default;
 
 LabelWidget& Label::Widget() const {
-    return *static_cast<LabelWidget*>(const_cast<Window&>(Surface()).Backend().Widget());
+    return *static_cast<LabelWidget*>(Surface().Backend().Widget());
 }
 
 std::string Label::ShownText(const std::string& caption) {

@@ -230,7 +230,7 @@ bool SendKeys(std::string_view keys) {
 void DoEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
 
 bool IsKeyDown(int virtualKey) {
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    const Qt::KeyboardModifiers modifiers = KeyMap::Held();
     switch (virtualKey) {
     case VK_SHIFT: return modifiers & Qt::ShiftModifier;
     case VK_CONTROL: return modifiers & Qt::ControlModifier;

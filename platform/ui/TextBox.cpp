@@ -36,7 +36,7 @@ TextBox::TextBox() : Control("TextBox", WindowKind::TextBox) {
 TextBox::~TextBox() = default;
 
 EditWidget& TextBox::Edit() const {
-    return *static_cast<EditWidget*>(const_cast<Window&>(Surface()).Backend().Widget());
+    return *static_cast<EditWidget*>(Surface().Backend().Widget());
 }
 
 std::string TextBox::Text() const { return Edit().text().toStdString(); }

@@ -6,6 +6,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Platform.h"
+#include "platform/ui/qt/WindowBackend.h"
 
 namespace kestrin::ui {
 

@@ -109,9 +109,6 @@ class UserControl : public Control {
 
     LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
-  protected:
-    void SizeChanged() override;
-
   private:
     struct Drawing;
     void HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam);

@@ -121,7 +121,7 @@ class Window {
     void ClientToScreen(int& x, int& y) const;
     void ScreenToClient(int& x, int& y) const;
 
-    WindowBackend& Backend() { return *backend_; }
+    WindowBackend& Backend() const { return *backend_; }
 
   private:
     struct ProcNode;

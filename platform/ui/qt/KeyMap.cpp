@@ -60,4 +60,17 @@ int KeyMap::ShiftState(Qt::KeyboardModifiers modifiers) {
            ((modifiers & Qt::AltModifier) ? vbAltMask : 0);
 }
 
+void KeyMap::Note(const QInputEvent& event) {
+    Qt::KeyboardModifiers held = event.modifiers();
+    if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        const Qt::KeyboardModifier own = key == Qt::Key_Shift     ? Qt::ShiftModifier
+                                         : key == Qt::Key_Control ? Qt::ControlModifier
+                                         : key == Qt::Key_Alt     ? Qt::AltModifier
+                                                                  : Qt::NoModifier;
+        held.setFlag(own, event.type() == QEvent::KeyPress);
+    }
+    held_ = held & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
 } // namespace kestrin::ui

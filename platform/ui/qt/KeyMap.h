@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QInputEvent>
 #include <QKeyEvent>
 
 namespace kestrin::ui {
@@ -15,6 +16,14 @@ public:
     static int CharCode(const QKeyEvent& event);
     // Shift argument of the handlers (1 Shift, 2 Ctrl, 4 Alt).
     static int ShiftState(Qt::KeyboardModifiers modifiers);
+
+    // The modifier keys held, as the last input event left them: a Shift, Ctrl or Alt key counts
+    // as held from its own key down on, and as released from its own key up on.
+    static void Note(const QInputEvent& event);
+    static Qt::KeyboardModifiers Held() { return held_; }
+
+private:
+    static inline Qt::KeyboardModifiers held_;
 };
 
 } // namespace kestrin::ui

@@ -183,6 +183,7 @@ void WindowBackend::RelayEvent(QEvent* event) {
 }
 
 void WindowBackend::RelayMouse(QMouseEvent* event) {
+    KeyMap::Note(*event);
     const QPoint pos = event->position().toPoint();
     const LPARAM lParam = MAKELPARAM(pos.x(), pos.y());
     const WPARAM flags = MouseFlags(event->buttons(), event->modifiers());
@@ -192,6 +193,7 @@ void WindowBackend::RelayMouse(QMouseEvent* event) {
 
 void WindowBackend::RelayKeyOnly(QKeyEvent* event, bool down) {
     if (!down && event->isAutoRepeat()) return;
+    KeyMap::Note(*event);
     const int vk = KeyMap::ToVirtualKey(event->key());
     if (vk == 0) return;
     const bool alt = event->modifiers() & Qt::AltModifier;

@@ -1,5 +1,8 @@
 #include "platform/ui/PropertyBag.h"
 
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Picture.h"
+
 #include <gtest/gtest.h>
 
 namespace kestrin::ui {
@@ -55,6 +58,37 @@ TEST(PropertyBag, ValuesKeepTheirKindAndBits) {
     EXPECT_EQ(bag.ReadProperty("caption", ""), "分割");
     // A value of another kind falls back to the default rather than to a guess.
     EXPECT_EQ(bag.ReadProperty("caption", 7), 7);
+}
+
+} // namespace
+} // namespace kestrin::ui
+
+namespace kestrin::ui {
+namespace {
+
+TEST(PropertyBag, FontsKeyedWithoutRegardToCaseAndLeftOutAtTheirDefault) {
+    gdi::Font ambient; // 宋体 9 pt, charset 134
+    gdi::Font bold = ambient;
+    bold.Bold = true;
+    PropertyBag bag;
+    bag.WriteProperty("textfont", bold, ambient);
+    EXPECT_EQ(bag.ReadProperty("TextFont", ambient), bold);
+    bag.WriteProperty("Font", ambient, ambient);
+    EXPECT_FALSE(bag.Contains("font"));
+    EXPECT_EQ(bag.ReadProperty("Font", ambient), ambient);
+}
+
+TEST(PropertyBag, PicturesCompareByContentNotByObject) {
+    auto a = std::make_shared<gdi::Picture>(gdi::Picture::FromBitmap(gdi::Canvas(3, 2, gdi::RGB(1, 2, 3))));
+    auto same = std::make_shared<gdi::Picture>(*a);
+    PropertyBag bag;
+    bag.WriteProperty("Picture", same, a);
+    EXPECT_TRUE(bag.Empty());
+    bag.WriteProperty("Picture", a, PropertyBag::Picture{});
+    EXPECT_EQ(bag.ReadProperty("picture", PropertyBag::Picture{}), a);
+    PropertyBag other;
+    other.WriteProperty("PICTURE", same, PropertyBag::Picture{});
+    EXPECT_EQ(bag, other);
 }
 
 } // namespace
