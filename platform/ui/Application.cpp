@@ -37,9 +37,13 @@ void Application::Prepare() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-int Application::Run() { return QApplication::exec(); }
+int Application::Run() {
+    return QApplication::exec();
+}
 
-void Application::Quit(int exitCode) { QApplication::exit(exitCode); }
+void Application::Quit(int exitCode) {
+    QApplication::exit(exitCode);
+}
 
 void Application::Ensure() {
     if (QApplication::instance()) return;

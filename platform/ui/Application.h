@@ -5,7 +5,7 @@ namespace kestrin::ui {
 // The program's connection to the windowing host. Create one before any window; Run is the
 // message loop, which ends when the last form is unloaded (or Quit is called).
 class Application {
-public:
+  public:
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
@@ -17,7 +17,7 @@ public:
     // Qt's choice (QT_QPA_PLATFORM, e.g. "offscreen").
     static void Ensure();
 
-private:
+  private:
     static void Prepare();
     bool owns_ = false;
 };

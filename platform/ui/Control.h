@@ -12,7 +12,8 @@ class PropertyBag;
 // Where a control sits on its form: its name, position and size in twips, tab index and Tag.
 struct ControlPlacement {
     ControlPlacement() = default;
-    ControlPlacement(std::string name, int left, int top, int width, int height, int tabIndex = 0, std::string tag = {})
+    ControlPlacement(std::string name, int left, int top, int width, int height, int tabIndex = 0,
+                     std::string tag = {})
         : name(std::move(name)), left(left), top(top), width(width), height(height), tabIndex(tabIndex),
           tag(std::move(tag)) {}
 

@@ -15,9 +15,13 @@ ControlRegistry& ControlRegistry::Global() {
     return registry;
 }
 
-void ControlRegistry::Add(std::string kind, Factory factory) { factories_[std::move(kind)] = std::move(factory); }
+void ControlRegistry::Add(std::string kind, Factory factory) {
+    factories_[std::move(kind)] = std::move(factory);
+}
 
-bool ControlRegistry::Knows(std::string_view kind) const { return factories_.find(kind) != factories_.end(); }
+bool ControlRegistry::Knows(std::string_view kind) const {
+    return factories_.find(kind) != factories_.end();
+}
 
 std::unique_ptr<Control> ControlRegistry::Create(std::string_view kind) const {
     auto it = factories_.find(kind);
@@ -26,7 +30,8 @@ std::unique_ptr<Control> ControlRegistry::Create(std::string_view kind) const {
 
 std::vector<std::string> ControlRegistry::Kinds() const {
     std::vector<std::string> kinds;
-    for (const auto& [kind, factory] : factories_) kinds.push_back(kind);
+    for (const auto& [kind, factory] : factories_)
+        kinds.push_back(kind);
     return kinds;
 }
 

@@ -15,7 +15,7 @@ class Control;
 // new instance. "TextBox" and "Label" are there from the start; each custom control registers
 // its own kind ("bt", "uo", "ua") before a form that uses it is loaded.
 class ControlRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Control>()>;
 
     ControlRegistry();
@@ -28,7 +28,7 @@ public:
     std::unique_ptr<Control> Create(std::string_view kind) const;
     std::vector<std::string> Kinds() const;
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 

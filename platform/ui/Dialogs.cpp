@@ -39,22 +39,33 @@ constexpr std::array<std::pair<QMessageBox::StandardButton, int>, 7> kAnswers{{
 // The buttons of style & 7, in the order the platform shows them.
 QMessageBox::StandardButtons ButtonsOf(int style) {
     switch (style & 7) {
-    case vbOKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case vbAbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case vbYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case vbYesNo: return QMessageBox::Yes | QMessageBox::No;
-    case vbRetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
+    case vbOKCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case vbAbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case vbYesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case vbYesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case vbRetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
     }
 }
 
 QMessageBox::Icon IconOf(int style) {
     switch (style & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -71,7 +82,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 } // namespace
 
-void Dialogs::SetResponder(Responder responder) { CurrentResponder() = std::move(responder); }
+void Dialogs::SetResponder(Responder responder) {
+    CurrentResponder() = std::move(responder);
+}
 
 int Dialogs::MessageBox(std::string_view text, int style, std::string_view title) {
     if (const auto& answer = CurrentResponder().messageBox)
@@ -90,10 +103,12 @@ std::string Dialogs::ChooseFile(const FileRequest& request) {
     QFileDialog dialog(OwnerWidget(0), QtConvert::ToQString(request.title));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (request.save && !(request.flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (request.save && !(request.flags & OFN_OVERWRITEPROMPT))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (request.flags & OFN_HIDEREADONLY) dialog.setOption(QFileDialog::ReadOnly, false);
     QStringList filters;
-    for (const std::string& f : NameFilters(request.filter)) filters << QString::fromStdString(f);
+    for (const std::string& f : NameFilters(request.filter))
+        filters << QString::fromStdString(f);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -102,8 +117,8 @@ std::string Dialogs::ChooseFile(const FileRequest& request) {
 
 std::string Dialogs::ChooseFolder(const FolderRequest& request) {
     if (const auto& answer = CurrentResponder().folder) return answer(request);
-    const QString folder = QFileDialog::getExistingDirectory(OwnerWidget(request.owner),
-                                                             QtConvert::ToQString(request.title), QDir::homePath());
+    const QString folder = QFileDialog::getExistingDirectory(
+        OwnerWidget(request.owner), QtConvert::ToQString(request.title), QDir::homePath());
     if (folder.isEmpty()) return {};
     return WithTrailingSlash(folder.toStdString());
 }

@@ -22,11 +22,11 @@ constexpr std::uint32_t OFN_HIDEREADONLY = 0x4;
 constexpr std::uint32_t OFN_CREATEPROMPT = 0x2000;
 
 struct FileRequest {
-    bool save = false;         // the save dialog, else the open dialog
-    std::string fileName;      // proposed name (save dialog)
-    std::string filter;        // "description|pattern|description|pattern", patterns split by ";"
+    bool save = false;    // the save dialog, else the open dialog
+    std::string fileName; // proposed name (save dialog)
+    std::string filter;   // "description|pattern|description|pattern", patterns split by ";"
     std::string title;
-    std::uint32_t flags = 0;   // OFN_...
+    std::uint32_t flags = 0; // OFN_...
 };
 
 struct FolderRequest {
@@ -37,7 +37,7 @@ struct FolderRequest {
 // Modal message box and the file and folder choosers. A test installs a Responder that answers
 // in place of the modal dialog (and can record what was asked).
 class Dialogs {
-public:
+  public:
     // Returns the button pressed (vbOK, vbCancel, vbYes, ...).
     static int MessageBox(std::string_view text, int style, std::string_view title);
     // The chosen path; empty when cancelled.

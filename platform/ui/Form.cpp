@@ -63,8 +63,12 @@ void Form::SetCaption(std::string caption) {
     window_.Backend().Widget()->setWindowTitle(QtConvert::ToQString(caption_));
 }
 
-int Form::ScaleWidth() const { return window_.Width(); }
-int Form::ScaleHeight() const { return window_.Height(); }
+int Form::ScaleWidth() const {
+    return window_.Width();
+}
+int Form::ScaleHeight() const {
+    return window_.Height();
+}
 
 void Form::SetClientSize(int widthTwips, int heightTwips) {
     window_.Move(window_.Left(), window_.Top(), widthTwips, heightTwips);
@@ -80,7 +84,9 @@ void Form::SetIcon(std::shared_ptr<gdi::Picture> icon) {
     widget->setWindowIcon(QIcon(QtConvert::ToCursor(*icon_).pixmap()));
 }
 
-const gdi::Font& Form::Font() const { return drawing_->font; }
+const gdi::Font& Form::Font() const {
+    return drawing_->font;
+}
 
 void Form::SetFont(const gdi::Font& font) {
     drawing_->font = font;
@@ -95,15 +101,21 @@ void Form::SetBackColor(OLE_COLOR color) {
     NotifyAmbient("BackColor");
 }
 
-gdi::Dc& Form::hDC() { return drawing_->dc; }
-gdi::Canvas& Form::Canvas() { return drawing_->canvas; }
+gdi::Dc& Form::hDC() {
+    return drawing_->dc;
+}
+gdi::Canvas& Form::Canvas() {
+    return drawing_->canvas;
+}
 
 void Form::Cls() {
     drawing_->canvas.Fill(BackgroundOf(backColor_));
     drawing_->dc.MoveTo(0, 0);
 }
 
-void Form::Refresh() { window_.Invalidate(); }
+void Form::Refresh() {
+    window_.Invalidate();
+}
 
 void Form::SizeCanvas() {
     // The drawing surface keeps what was drawn; new area takes the background colour.
@@ -121,7 +133,8 @@ Control* Form::FindControl(std::string_view name) const {
     return it == controls_.end() ? nullptr : *it;
 }
 
-Control& Form::Add(std::unique_ptr<Control> control, const ControlPlacement& placement, const PropertyBag* bag) {
+Control& Form::Add(std::unique_ptr<Control> control, const ControlPlacement& placement,
+                   const PropertyBag* bag) {
     Control& added = *control;
     owned_.push_back(std::move(control));
     controls_.push_back(&added);
@@ -162,8 +175,8 @@ std::string Form::LoadDescription(const FormDescription& description, const Cont
     for (const ControlDescription& entry : description.controls) {
         std::unique_ptr<Control> control = registry.Create(entry.kind);
         if (!control) {
-            problems += (problems.empty() ? "" : "; ") + ("unknown control kind \"" + entry.kind + "\" of " +
-                                                          entry.placement.name);
+            problems += (problems.empty() ? "" : "; ") +
+                        ("unknown control kind \"" + entry.kind + "\" of " + entry.placement.name);
             continue;
         }
         Add(std::move(control), entry.placement, &entry.bag);
@@ -211,12 +224,15 @@ void Form::Show() {
     if (std::find(LoadedForms().begin(), LoadedForms().end(), this) == LoadedForms().end())
         LoadedForms().push_back(this);
     window_.SetVisible(true);
-    QWidget* widget = window_.Backend().Widget();
-    widget->raise();
-    widget->activateWindow();
+    // The first control in tab order starts with the focus.
+    const std::vector<Control*> order = TabOrder();
+    if (!ActiveControl() && !order.empty()) order.front()->Surface().SetFocus();
+    window_.Backend().Widget()->activateWindow();
 }
 
-void Form::Hide() { window_.SetVisible(false); }
+void Form::Hide() {
+    window_.SetVisible(false);
+}
 
 bool Form::Unload() {
     bool cancel = false;
@@ -228,13 +244,15 @@ bool Form::Unload() {
     std::erase(LoadedForms(), this);
     Unloaded();
     // The program ends with its last form.
-    if (LoadedForms().empty() ||
-        std::none_of(LoadedForms().begin(), LoadedForms().end(), [](Form* f) { return f->Surface().Visible(); }))
+    if (LoadedForms().empty() || std::none_of(LoadedForms().begin(), LoadedForms().end(),
+                                              [](Form* f) { return f->Surface().Visible(); }))
         QApplication::quit();
     return true;
 }
 
-bool Form::Active() const { return window_.Backend().Widget()->isActiveWindow(); }
+bool Form::Active() const {
+    return window_.Backend().Widget()->isActiveWindow();
+}
 
 void Form::QueryUnload(bool&) {}
 
@@ -244,13 +262,15 @@ std::vector<Control*> Form::TabOrder() const {
         const Window& w = control->Surface();
         if (w.CanFocus() && w.TabStop() && w.Enabled() && w.Visible()) order.push_back(control);
     }
-    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
     return order;
 }
 
 Control* Form::ActiveControl() const {
     const HWND focus = GetFocus();
-    auto it = std::find_if(controls_.begin(), controls_.end(), [&](Control* c) { return c->hWnd() == focus; });
+    auto it =
+        std::find_if(controls_.begin(), controls_.end(), [&](Control* c) { return c->hWnd() == focus; });
     return it == controls_.end() ? nullptr : *it;
 }
 
@@ -285,14 +305,21 @@ LRESULT Form::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM) {
         else
             Deactivate();
         break;
-    case WM_CLOSE: Unload(); break;
+    case WM_CLOSE:
+        Unload();
+        break;
     case WM_SIZE:
         SizeCanvas();
         Resize();
         break;
-    case WM_PAINT: Paint(); break;
-    case WM_SYSCHAR: RouteAccessKey(static_cast<int>(wParam)); break;
-    default: break;
+    case WM_PAINT:
+        Paint();
+        break;
+    case WM_SYSCHAR:
+        RouteAccessKey(static_cast<int>(wParam));
+        break;
+    default:
+        break;
     }
     return 0;
 }

@@ -21,7 +21,8 @@ std::string Base64(const std::vector<std::uint8_t>& bytes) {
         const std::uint32_t chunk = (bytes[i] << 16) | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
                                     (i + 2 < bytes.size() ? bytes[i + 2] : 0);
         for (int k = 0; k < 4; ++k)
-            out += i + static_cast<std::size_t>(k) <= bytes.size() ? kBase64[(chunk >> (18 - 6 * k)) & 63] : '=';
+            out +=
+                i + static_cast<std::size_t>(k) <= bytes.size() ? kBase64[(chunk >> (18 - 6 * k)) & 63] : '=';
     }
     return out;
 }
@@ -47,12 +48,23 @@ std::string Quote(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";
@@ -70,8 +82,8 @@ std::string FormatNumber(double value) {
 }
 
 std::string FormatPicture(const gdi::Picture& picture) {
-    std::string out = "picture(" + std::to_string(picture.Type) + ", " + std::to_string(picture.Width) + ", " +
-                      std::to_string(picture.Height) + ", " + Base64(gdi::EncodePng(picture.Image));
+    std::string out = "picture(" + std::to_string(picture.Type) + ", " + std::to_string(picture.Width) +
+                      ", " + std::to_string(picture.Height) + ", " + Base64(gdi::EncodePng(picture.Image));
     if (!picture.Mask.Empty()) out += ", " + Base64(gdi::EncodePng(picture.Mask));
     return out + ")";
 }
@@ -82,9 +94,9 @@ std::string FormatValue(const PropertyBag::Value& value) {
         std::string operator()(bool v) const { return v ? "true" : "false"; }
         std::string operator()(const std::string& v) const { return Quote(v); }
         std::string operator()(const gdi::Font& f) const {
-            return "font(" + Quote(f.Name) + ", " + FormatNumber(f.Size) + ", " + (f.Bold ? "1" : "0") + ", " +
-                   (f.Italic ? "1" : "0") + ", " + (f.Underline ? "1" : "0") + ", " + (f.Strikethrough ? "1" : "0") +
-                   ", " + std::to_string(f.Charset) + ")";
+            return "font(" + Quote(f.Name) + ", " + FormatNumber(f.Size) + ", " + (f.Bold ? "1" : "0") +
+                   ", " + (f.Italic ? "1" : "0") + ", " + (f.Underline ? "1" : "0") + ", " +
+                   (f.Strikethrough ? "1" : "0") + ", " + std::to_string(f.Charset) + ")";
         }
         std::string operator()(const PropertyBag::Picture& p) const { return p ? FormatPicture(*p) : "none"; }
     };
@@ -98,7 +110,7 @@ void WriteBag(std::ostringstream& out, const PropertyBag& bag) {
 
 // Reads values from the text after "=" (or the arguments of "place").
 class ValueReader {
-public:
+  public:
     explicit ValueReader(std::string_view text) : text_(text) {}
 
     bool AtEnd() {
@@ -135,6 +147,7 @@ public:
         SkipSpaces();
         if (Peek() != '"') return false;
         ++pos_;
+        out.clear();
         while (pos_ < text_.size() && text_[pos_] != '"') {
             char c = text_[pos_++];
             if (c == '\\' && pos_ < text_.size()) {
@@ -157,7 +170,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool Font(PropertyBag::Value& out) {
         gdi::Font font;
         std::string size;
@@ -180,8 +193,8 @@ private:
 
     bool Picture(PropertyBag::Value& out) {
         std::int64_t type = 0, width = 0, height = 0;
-        if (!Expect('(') || !Integer(type) || !Expect(',') || !Integer(width) || !Expect(',') || !Integer(height) ||
-            !Expect(','))
+        if (!Expect('(') || !Integer(type) || !Expect(',') || !Integer(width) || !Expect(',') ||
+            !Integer(height) || !Expect(','))
             return false;
         auto picture = std::make_shared<gdi::Picture>();
         if (!Image(picture->Image)) return false;
@@ -210,13 +223,14 @@ private:
 
     char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     void SkipSpaces() {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
+            ++pos_;
     }
     std::string Word() {
         SkipSpaces();
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_])) && text_[pos_] != ',' &&
-               text_[pos_] != '(' && text_[pos_] != ')')
+        while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_])) &&
+               text_[pos_] != ',' && text_[pos_] != '(' && text_[pos_] != ')')
             ++pos_;
         return std::string(text_.substr(start, pos_ - start));
     }
@@ -226,8 +240,10 @@ private:
 };
 
 std::string_view Trim(std::string_view line) {
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.remove_suffix(1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+        line.remove_prefix(1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.remove_suffix(1);
     return line;
 }
 
@@ -235,7 +251,8 @@ std::string_view Trim(std::string_view line) {
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
     std::istringstream in{std::string(line)};
-    for (std::string word; in >> word;) words.push_back(word);
+    for (std::string word; in >> word;)
+        words.push_back(word);
     return words;
 }
 
@@ -274,8 +291,8 @@ std::string FormDescription::Write() const {
     for (const ControlDescription& control : controls) {
         const ControlPlacement& p = control.placement;
         out << "control " << control.kind << " " << p.name << "\n";
-        out << "  place " << p.left << " " << p.top << " " << p.width << " " << p.height << " " << p.tabIndex << " "
-            << Quote(p.tag) << "\n";
+        out << "  place " << p.left << " " << p.top << " " << p.width << " " << p.height << " " << p.tabIndex
+            << " " << Quote(p.tag) << "\n";
         WriteBag(out, control.bag);
         out << "end\n";
     }
@@ -316,7 +333,8 @@ bool FormDescription::Parse(std::string_view text, FormDescription& out, std::st
         } else if (words[0] == "place" && control) {
             if (!ParsePlace(line.substr(5), control->placement)) return fail("bad place line");
         } else if (control || inForm) {
-            if (!ParseSetting(line, control ? control->bag : out.form)) return fail("bad setting \"" + raw + "\"");
+            if (!ParseSetting(line, control ? control->bag : out.form))
+                return fail("bad setting \"" + raw + "\"");
         } else {
             return fail("unexpected \"" + raw + "\"");
         }

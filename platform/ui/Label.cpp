@@ -22,8 +22,10 @@ LabelWidget& Label::Widget() const {
 std::string Label::ShownText(const std::string& caption) {
     std::string shown;
     for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        else if (caption[i] == '&') continue;
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == '&')
+            continue;
         shown += caption[i];
     }
     return shown;
@@ -36,7 +38,9 @@ void Label::SetCaption(const std::string& caption) {
 
 void Label::SetAlignment(int alignment) {
     alignment_ = alignment;
-    const Qt::Alignment horizontal = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment horizontal = alignment == 1   ? Qt::AlignRight
+                                     : alignment == 2 ? Qt::AlignHCenter
+                                                      : Qt::AlignLeft;
     Widget().setAlignment(horizontal | Qt::AlignTop);
 }
 
@@ -68,9 +72,10 @@ void Label::SetBackColor(OLE_COLOR color) {
 void Label::ApplyStyle() {
     const QString background =
         backStyle_ == 0 ? QString("transparent") : QtConvert::ToQColor(backColor_).name();
-    Widget().setStyleSheet(QString("QLabel { background-color: %1; color: %2; padding: 0px; margin: 0px; border: none; }"
-                                   " QLabel:disabled { color: #6D6D6D; }")
-                               .arg(background, QtConvert::ToQColor(foreColor_).name()));
+    Widget().setStyleSheet(
+        QString("QLabel { background-color: %1; color: %2; padding: 0px; margin: 0px; border: none; }"
+                " QLabel:disabled { color: #6D6D6D; }")
+            .arg(background, QtConvert::ToQColor(foreColor_).name()));
 }
 
 void Label::InitProperties() {
@@ -102,7 +107,9 @@ void Label::WriteProperties(PropertyBag& bag) {
 
 LRESULT Label::HandleMessage(Window&, UINT msg, WPARAM, LPARAM) {
     switch (msg) {
-    case WM_LBUTTONDOWN: pressed_ = true; break;
+    case WM_LBUTTONDOWN:
+        pressed_ = true;
+        break;
     case WM_LBUTTONUP:
         if (pressed_ && Event.Click) Event.Click();
         pressed_ = false;
@@ -111,7 +118,8 @@ LRESULT Label::HandleMessage(Window&, UINT msg, WPARAM, LPARAM) {
         pressed_ = false;
         if (Event.DblClick) Event.DblClick();
         break;
-    default: break;
+    default:
+        break;
     }
     return 0;
 }

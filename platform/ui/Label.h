@@ -12,7 +12,7 @@ class LabelWidget;
 
 // The plain label: a caption ("&&" shows "&", a single "&" marks the access key and is not shown).
 class Label : public Control {
-public:
+  public:
     struct Events {
         std::function<void()> Click, DblClick;
     };
@@ -48,7 +48,7 @@ public:
     void WriteProperties(PropertyBag& bag) override;
     LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     LabelWidget& Widget() const;
     void ApplyStyle();
 

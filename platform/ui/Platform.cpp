@@ -102,7 +102,9 @@ bool GetCursorPos(POINTAPI& point) {
     return true;
 }
 
-HWND WindowFromPoint(POINTAPI point) { return HandleOf(QApplication::widgetAt(point.x, point.y)); }
+HWND WindowFromPoint(POINTAPI point) {
+    return HandleOf(QApplication::widgetAt(point.x, point.y));
+}
 
 bool ScreenToClient(HWND handle, POINTAPI& point) {
     Window* window = Window::FromHandle(handle);
@@ -140,7 +142,9 @@ bool ReleaseCapture() {
     return true;
 }
 
-HWND GetFocus() { return HandleOf(QApplication::focusWidget()); }
+HWND GetFocus() {
+    return HandleOf(QApplication::focusWidget());
+}
 
 HWND SetFocus(HWND handle) {
     const HWND previous = GetFocus();
@@ -148,7 +152,9 @@ HWND SetFocus(HWND handle) {
     return previous;
 }
 
-HWND GetActiveWindow() { return HandleOf(QApplication::activeWindow()); }
+HWND GetActiveWindow() {
+    return HandleOf(QApplication::activeWindow());
+}
 
 HCURSOR LoadCursor(int cursorId) {
     switch (cursorId) {
@@ -156,8 +162,10 @@ HCURSOR LoadCursor(int cursorId) {
     case IDC_IBEAM:
     case IDC_WAIT:
     case IDC_CROSS:
-    case IDC_HAND: return cursorId;
-    default: return 0;
+    case IDC_HAND:
+        return cursorId;
+    default:
+        return 0;
     }
 }
 
@@ -204,7 +212,8 @@ bool GetVersionEx(OSVERSIONINFO& info) {
 }
 
 bool SendKeys(std::string_view keys) {
-    const std::u16string text = QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size())).toStdU16String();
+    const std::u16string text =
+        QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size())).toStdU16String();
     bool shift = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -215,7 +224,8 @@ bool SendKeys(std::string_view keys) {
         if (c == u'{') {
             const std::size_t end = text.find(u'}', i + 1);
             if (end == std::u16string::npos) return false;
-            const std::string name = QString::fromStdU16String(text.substr(i + 1, end - i - 1)).toUpper().toStdString();
+            const std::string name =
+                QString::fromStdU16String(text.substr(i + 1, end - i - 1)).toUpper().toStdString();
             if (!SendNamedKey(name, shift)) return false;
             i = end;
         } else {
@@ -227,15 +237,21 @@ bool SendKeys(std::string_view keys) {
     return true;
 }
 
-void DoEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
 
 bool IsKeyDown(int virtualKey) {
     const Qt::KeyboardModifiers modifiers = KeyMap::Held();
     switch (virtualKey) {
-    case VK_SHIFT: return modifiers & Qt::ShiftModifier;
-    case VK_CONTROL: return modifiers & Qt::ControlModifier;
-    case VK_MENU: return modifiers & Qt::AltModifier;
-    default: return false;
+    case VK_SHIFT:
+        return modifiers & Qt::ShiftModifier;
+    case VK_CONTROL:
+        return modifiers & Qt::ControlModifier;
+    case VK_MENU:
+        return modifiers & Qt::AltModifier;
+    default:
+        return false;
     }
 }
 

@@ -128,7 +128,8 @@ gdi::Font PropertyBag::ReadProperty(std::string_view name, const gdi::Font& defa
     return defaultValue;
 }
 
-void PropertyBag::WriteProperty(std::string_view name, const gdi::Font& value, const gdi::Font& defaultValue) {
+void PropertyBag::WriteProperty(std::string_view name, const gdi::Font& value,
+                                const gdi::Font& defaultValue) {
     Store(name, value, value == defaultValue);
 }
 

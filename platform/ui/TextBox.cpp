@@ -12,7 +12,8 @@ namespace kestrin::ui {
 namespace {
 
 std::int16_t CurrentShift() {
-    return static_cast<std::int16_t>((IsKeyDown(VK_SHIFT) ? vbShiftMask : 0) | (IsKeyDown(VK_CONTROL) ? vbCtrlMask : 0) |
+    return static_cast<std::int16_t>((IsKeyDown(VK_SHIFT) ? vbShiftMask : 0) |
+                                     (IsKeyDown(VK_CONTROL) ? vbCtrlMask : 0) |
                                      (IsKeyDown(VK_MENU) ? vbAltMask : 0));
 }
 
@@ -39,7 +40,9 @@ EditWidget& TextBox::Edit() const {
     return *static_cast<EditWidget*>(Surface().Backend().Widget());
 }
 
-std::string TextBox::Text() const { return Edit().text().toStdString(); }
+std::string TextBox::Text() const {
+    return Edit().text().toStdString();
+}
 
 void TextBox::SetText(const std::string& text) {
     const QString q = QtConvert::ToQString(text);
@@ -56,7 +59,9 @@ void TextBox::SetBorderStyle(int style) {
     ApplyStyle();
 }
 
-void TextBox::SetEnabled(bool enabled) { Surface().SetEnabled(enabled); }
+void TextBox::SetEnabled(bool enabled) {
+    Surface().SetEnabled(enabled);
+}
 
 void TextBox::SetLocked(bool locked) {
     locked_ = locked;
@@ -83,9 +88,13 @@ void TextBox::SetBackColor(OLE_COLOR color) {
     ApplyStyle();
 }
 
-int TextBox::SelStart() const { return Edit().cursorPosition(); }
+int TextBox::SelStart() const {
+    return Edit().cursorPosition();
+}
 
-void TextBox::SetSelStart(int start) { Edit().setCursorPosition(start); }
+void TextBox::SetSelStart(int start) {
+    Edit().setCursorPosition(start);
+}
 
 void TextBox::ApplyStyle() {
     QString border = "border: none;";
@@ -93,12 +102,14 @@ void TextBox::ApplyStyle() {
         border = "border: 1px solid #000000;";
     } else if (borderStyle_ == 1) {
         // The sunken edge: shadow above and left, highlight below and right.
-        border = "border-width: 2px; border-style: solid; border-top-color: #A0A0A0; border-left-color: #A0A0A0;"
-                 " border-bottom-color: #FFFFFF; border-right-color: #FFFFFF;";
+        border =
+            "border-width: 2px; border-style: solid; border-top-color: #A0A0A0; border-left-color: #A0A0A0;"
+            " border-bottom-color: #FFFFFF; border-right-color: #FFFFFF;";
     }
-    Edit().setStyleSheet(QString("QLineEdit { %1 padding: 0px; margin: 0px; background-color: %2; color: %3; }"
-                                 " QLineEdit:disabled { color: #6D6D6D; }")
-                             .arg(border, QtConvert::ToQColor(backColor_).name(), QtConvert::ToQColor(foreColor_).name()));
+    Edit().setStyleSheet(
+        QString("QLineEdit { %1 padding: 0px; margin: 0px; background-color: %2; color: %3; }"
+                " QLineEdit:disabled { color: #6D6D6D; }")
+            .arg(border, QtConvert::ToQColor(backColor_).name(), QtConvert::ToQColor(foreColor_).name()));
 }
 
 void TextBox::InitProperties() {
@@ -139,9 +150,13 @@ LRESULT TextBox::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM) {
         break;
     }
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: Raise(Event.KeyDown, wParam); break;
+    case WM_SYSKEYDOWN:
+        Raise(Event.KeyDown, wParam);
+        break;
     case WM_KEYUP:
-    case WM_SYSKEYUP: Raise(Event.KeyUp, wParam); break;
+    case WM_SYSKEYUP:
+        Raise(Event.KeyUp, wParam);
+        break;
     case WM_SYSCHAR:
         if (Parent()) Parent()->RouteAccessKey(static_cast<int>(wParam));
         break;
@@ -151,7 +166,8 @@ LRESULT TextBox::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM) {
     case WM_KILLFOCUS:
         if (auto handler = Event.LostFocus) handler();
         break;
-    default: break;
+    default:
+        break;
     }
     return 0;
 }

@@ -15,11 +15,11 @@ class EditWidget;
 // handler that sets KeyAscii to 0 discards the character, another code is inserted in its place.
 // Change runs after every change of the text, typed or assigned.
 class TextBox : public Control {
-public:
+  public:
     struct Events {
         std::function<void()> Change;
         std::function<void(std::int16_t& KeyAscii)> KeyPress;
-        std::function<void(std::int16_t& KeyCode, std::int16_t& Shift)> KeyDown, KeyUp;
+        std::function<void(std::int16_t&KeyCode, std::int16_t&Shift)> KeyDown, KeyUp;
         std::function<void()> GotFocus, LostFocus;
     };
     Events Event;
@@ -56,7 +56,7 @@ public:
     void WriteProperties(PropertyBag& bag) override;
     LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     EditWidget& Edit() const;
     void ApplyStyle();
 

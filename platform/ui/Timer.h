@@ -8,7 +8,7 @@ namespace kestrin::ui {
 // A timer on the user-interface thread: while enabled with an interval above 0, Tick runs every
 // Interval milliseconds from the message loop.
 class Timer {
-public:
+  public:
     Timer();
     ~Timer();
     Timer(const Timer&) = delete;
@@ -21,7 +21,7 @@ public:
 
     std::function<void()> Tick;
 
-private:
+  private:
     struct Impl;
     void Apply();
     std::unique_ptr<Impl> impl_;

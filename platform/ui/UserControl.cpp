@@ -18,12 +18,14 @@ gdi::COLORREF Translated(OLE_COLOR color, gdi::COLORREF fallback) {
 }
 
 std::int16_t ShiftOf(WPARAM flags) {
-    return static_cast<std::int16_t>(((flags & MK_SHIFT) ? vbShiftMask : 0) | ((flags & MK_CONTROL) ? vbCtrlMask : 0) |
+    return static_cast<std::int16_t>(((flags & MK_SHIFT) ? vbShiftMask : 0) |
+                                     ((flags & MK_CONTROL) ? vbCtrlMask : 0) |
                                      (IsKeyDown(VK_MENU) ? vbAltMask : 0));
 }
 
 std::int16_t KeyShift() {
-    return static_cast<std::int16_t>((IsKeyDown(VK_SHIFT) ? vbShiftMask : 0) | (IsKeyDown(VK_CONTROL) ? vbCtrlMask : 0) |
+    return static_cast<std::int16_t>((IsKeyDown(VK_SHIFT) ? vbShiftMask : 0) |
+                                     (IsKeyDown(VK_CONTROL) ? vbCtrlMask : 0) |
                                      (IsKeyDown(VK_MENU) ? vbAltMask : 0));
 }
 
@@ -37,11 +39,14 @@ std::int16_t ButtonOf(UINT msg) {
     switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK: return vbLeftButton;
+    case WM_LBUTTONDBLCLK:
+        return vbLeftButton;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK: return vbRightButton;
-    default: return vbMiddleButton;
+    case WM_RBUTTONDBLCLK:
+        return vbRightButton;
+    default:
+        return vbMiddleButton;
     }
 }
 
@@ -61,14 +66,26 @@ UserControl::UserControl(std::string kind)
     drawing_->dc.SetTextColor(Translated(foreColor_, gdi::RGB(0, 0, 0)));
 }
 
-UserControl::~UserControl() { Surface().ShowCanvas(nullptr); }
+UserControl::~UserControl() {
+    Surface().ShowCanvas(nullptr);
+}
 
-gdi::Dc& UserControl::hDC() { return drawing_->dc; }
-gdi::Canvas& UserControl::Canvas() { return drawing_->canvas; }
-int UserControl::ScaleWidth() const { return Surface().PixelWidth(); }
-int UserControl::ScaleHeight() const { return Surface().PixelHeight(); }
+gdi::Dc& UserControl::hDC() {
+    return drawing_->dc;
+}
+gdi::Canvas& UserControl::Canvas() {
+    return drawing_->canvas;
+}
+int UserControl::ScaleWidth() const {
+    return Surface().PixelWidth();
+}
+int UserControl::ScaleHeight() const {
+    return Surface().PixelHeight();
+}
 
-double UserControl::TextWidth(std::string_view text) const { return drawing_->dc.GetTextExtent(text).cx; }
+double UserControl::TextWidth(std::string_view text) const {
+    return drawing_->dc.GetTextExtent(text).cx;
+}
 
 double UserControl::TextHeight(std::string_view text) const {
     // An empty text still has the height of a line.
@@ -80,16 +97,22 @@ void UserControl::Cls() {
     drawing_->dc.MoveTo(0, 0);
 }
 
-void UserControl::Refresh() { Surface().Invalidate(); }
+void UserControl::Refresh() {
+    Surface().Invalidate();
+}
 
-const gdi::Font& UserControl::Font() const { return drawing_->font; }
+const gdi::Font& UserControl::Font() const {
+    return drawing_->font;
+}
 
 void UserControl::SetFont(const gdi::Font& font) {
     drawing_->font = font;
     drawing_->dc.SelectObject(font);
 }
 
-const std::string& UserControl::FontName() const { return drawing_->font.Name; }
+const std::string& UserControl::FontName() const {
+    return drawing_->font.Name;
+}
 
 void UserControl::SetFontName(const std::string& name) {
     gdi::Font font = drawing_->font;
@@ -113,7 +136,8 @@ void UserControl::PropertyChanged(std::string_view) {
 }
 
 void UserControl::SizeCanvas() {
-    drawing_->canvas.Resize(ScaleWidth(), ScaleHeight(), Translated(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE)));
+    drawing_->canvas.Resize(ScaleWidth(), ScaleHeight(),
+                            Translated(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE)));
     Surface().Backend().InvalidateCanvas();
 }
 
@@ -124,15 +148,22 @@ LRESULT UserControl::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM lPar
     }
     if (HandleKey(msg, wParam)) return 0;
     switch (msg) {
-    case WM_SETFOCUS: GotFocus(); break;
-    case WM_KILLFOCUS: LostFocus(); break;
+    case WM_SETFOCUS:
+        GotFocus();
+        break;
+    case WM_KILLFOCUS:
+        LostFocus();
+        break;
     case WM_SIZE:
         SizeCanvas();
         if (Ready()) Resize();
         Refresh();
         break;
-    case WM_PAINT: Paint(); break;
-    default: break;
+    case WM_PAINT:
+        Paint();
+        break;
+    default:
+        break;
     }
     return 0;
 }
@@ -142,7 +173,9 @@ void UserControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
     const float y = static_cast<float>(GET_Y_LPARAM(lParam));
     const std::int16_t shift = ShiftOf(wParam);
     switch (msg) {
-    case WM_MOUSEMOVE: MouseMove(HeldButtons(wParam), shift, x, y); break;
+    case WM_MOUSEMOVE:
+        MouseMove(HeldButtons(wParam), shift, x, y);
+        break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -170,9 +203,13 @@ bool UserControl::HandleKey(UINT msg, WPARAM wParam) {
     const auto code = static_cast<std::int16_t>(wParam);
     switch (msg) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: KeyDown(code, KeyShift()); return true;
+    case WM_SYSKEYDOWN:
+        KeyDown(code, KeyShift());
+        return true;
     case WM_KEYUP:
-    case WM_SYSKEYUP: KeyUp(code, KeyShift()); return true;
+    case WM_SYSKEYUP:
+        KeyUp(code, KeyShift());
+        return true;
     case WM_CHAR: {
         std::int16_t ascii = code;
         KeyPress(ascii);
@@ -181,7 +218,8 @@ bool UserControl::HandleKey(UINT msg, WPARAM wParam) {
     case WM_SYSCHAR:
         if (Form* form = Parent()) form->RouteAccessKey(code);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -206,9 +244,13 @@ std::string AmbientProperties::DisplayName() const {
     return control_.Name().empty() ? control_.Kind() + "1" : control_.Name();
 }
 
-gdi::Font AmbientProperties::Font() const { return control_.Parent() ? control_.Parent()->Font() : gdi::Font{}; }
+gdi::Font AmbientProperties::Font() const {
+    return control_.Parent() ? control_.Parent()->Font() : gdi::Font{};
+}
 
-bool AmbientProperties::UserMode() const { return control_.Parent() ? control_.Parent()->UserMode() : true; }
+bool AmbientProperties::UserMode() const {
+    return control_.Parent() ? control_.Parent()->UserMode() : true;
+}
 
 bool AmbientProperties::DisplayAsDefault() const {
     return control_.Parent() && control_.Parent()->DefaultControl() == &control_;

@@ -33,7 +33,7 @@ struct Window::ProcNode {
 // procedure currently below the one it was handed out for; handing it back to SetWindowProc
 // removes that procedure.
 class Window::ChainLink {
-public:
+  public:
     ChainLink(HWND window, std::weak_ptr<ProcNode> above) : window_(window), above_(std::move(above)) {}
     LRESULT operator()(HWND, UINT msg, WPARAM wParam, LPARAM lParam) const {
         Window* window = Window::FromHandle(window_);
@@ -43,7 +43,7 @@ public:
     HWND window() const { return window_; }
     std::shared_ptr<ProcNode> above() const { return above_.lock(); }
 
-private:
+  private:
     HWND window_;
     std::weak_ptr<ProcNode> above_;
 };
@@ -59,7 +59,8 @@ Window::Window(WindowKind kind, MessageTarget* target, Window* parent)
 }
 
 Window::~Window() {
-    for (Window* child : children_) child->parent_ = nullptr;
+    for (Window* child : children_)
+        child->parent_ = nullptr;
     if (parent_) std::erase(parent_->children_, this);
     backend_.reset();
     Registry().erase(handle_);
@@ -81,7 +82,8 @@ void Window::SetParent(Window* parent) {
 
 Window& Window::TopLevel() {
     Window* window = this;
-    while (window->parent_) window = window->parent_;
+    while (window->parent_)
+        window = window->parent_;
     return *window;
 }
 
@@ -89,10 +91,18 @@ int Window::TwipsToPixels(int twips) {
     return static_cast<int>(std::nearbyint(static_cast<double>(twips) / TwipsPerPixel));
 }
 
-int Window::PixelLeft() const { return TwipsToPixels(left_); }
-int Window::PixelTop() const { return TwipsToPixels(top_); }
-int Window::PixelWidth() const { return std::max(0, TwipsToPixels(width_)); }
-int Window::PixelHeight() const { return std::max(0, TwipsToPixels(height_)); }
+int Window::PixelLeft() const {
+    return TwipsToPixels(left_);
+}
+int Window::PixelTop() const {
+    return TwipsToPixels(top_);
+}
+int Window::PixelWidth() const {
+    return std::max(0, TwipsToPixels(width_));
+}
+int Window::PixelHeight() const {
+    return std::max(0, TwipsToPixels(height_));
+}
 
 void Window::Move(int left, int top, int width, int height) {
     const bool resized = PixelWidth() != std::max(0, TwipsToPixels(width)) ||
@@ -105,7 +115,9 @@ void Window::Move(int left, int top, int width, int height) {
     if (resized) SendMessage(WM_SIZE, 0, MAKELPARAM(PixelWidth(), PixelHeight()));
 }
 
-void Window::ApplyGeometry() { backend_->SetGeometry(PixelLeft(), PixelTop(), PixelWidth(), PixelHeight()); }
+void Window::ApplyGeometry() {
+    backend_->SetGeometry(PixelLeft(), PixelTop(), PixelWidth(), PixelHeight());
+}
 
 void Window::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -130,7 +142,9 @@ bool Window::SetFocus() {
     return true;
 }
 
-bool Window::HasFocus() const { return backend_->HasFocus(); }
+bool Window::HasFocus() const {
+    return backend_->HasFocus();
+}
 
 void Window::SetMousePointer(int pointer) {
     mousePointer_ = pointer;
@@ -152,12 +166,20 @@ void Window::ClearRegion() {
     backend_->SetMask(gdi::Region());
 }
 
-void Window::ShowCanvas(const gdi::Canvas* canvas) { backend_->ShowCanvas(canvas); }
+void Window::ShowCanvas(const gdi::Canvas* canvas) {
+    backend_->ShowCanvas(canvas);
+}
 
-void Window::Invalidate() { backend_->Update(); }
+void Window::Invalidate() {
+    backend_->Update();
+}
 
-void Window::ClientToScreen(int& x, int& y) const { backend_->ClientToScreen(x, y); }
-void Window::ScreenToClient(int& x, int& y) const { backend_->ScreenToClient(x, y); }
+void Window::ClientToScreen(int& x, int& y) const {
+    backend_->ClientToScreen(x, y);
+}
+void Window::ScreenToClient(int& x, int& y) const {
+    backend_->ScreenToClient(x, y);
+}
 
 WndProc Window::SetWindowProc(WndProc proc) {
     if (const ChainLink* link = proc.target<ChainLink>(); link && link->window() == handle_) {

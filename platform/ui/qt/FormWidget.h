@@ -7,10 +7,10 @@ namespace kestrin::ui {
 // A top-level form: shows the form's persistent canvas, reports activation and closing as
 // messages, and leaves the tab order to the form.
 class FormWidget : public SurfaceWidget {
-public:
+  public:
     explicit FormWidget(WindowBackend& backend);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;

@@ -7,7 +7,7 @@ namespace kestrin::ui {
 
 // Qt keys and the host's virtual key codes and character codes.
 class KeyMap {
-public:
+  public:
     // The virtual key code of a Qt key; 0 for a key the host has no code for.
     static int ToVirtualKey(int qtKey);
     static int ToQtKey(int virtualKey);
@@ -22,7 +22,7 @@ public:
     static void Note(const QInputEvent& event);
     static Qt::KeyboardModifiers Held() { return held_; }
 
-private:
+  private:
     static inline Qt::KeyboardModifiers held_;
 };
 

@@ -8,13 +8,13 @@ class WindowBackend;
 
 // A label: a static caption that relays its mouse events.
 class LabelWidget : public QLabel {
-public:
+  public:
     LabelWidget(WindowBackend& backend, QWidget* parent);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 
-private:
+  private:
     WindowBackend& backend_;
 };
 

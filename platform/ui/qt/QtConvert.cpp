@@ -36,14 +36,16 @@ gdi::Canvas QtConvert::ToCanvas(const QImage& image) {
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
         std::uint32_t* dst = canvas.Row(y);
-        for (int x = 0; x < rgb.width(); ++x) dst[x] = src[x] | 0xFF000000u;
+        for (int x = 0; x < rgb.width(); ++x)
+            dst[x] = src[x] | 0xFF000000u;
     }
     return canvas;
 }
 
 QRegion QtConvert::ToQRegion(const gdi::Region& region) {
     QRegion q;
-    for (const gdi::RECT& r : region.Rects()) q += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    for (const gdi::RECT& r : region.Rects())
+        q += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     return q;
 }
 
@@ -60,14 +62,20 @@ QCursor QtConvert::ToCursor(const gdi::Picture& picture) {
 Qt::CursorShape QtConvert::ToCursorShape(int pointer) {
     switch (pointer) {
     case vbCrosshair:
-    case IDC_CROSS: return Qt::CrossCursor;
+    case IDC_CROSS:
+        return Qt::CrossCursor;
     case vbIbeam:
-    case IDC_IBEAM: return Qt::IBeamCursor;
+    case IDC_IBEAM:
+        return Qt::IBeamCursor;
     case vbHourglass:
-    case IDC_WAIT: return Qt::WaitCursor;
-    case vbSizeAll: return Qt::SizeAllCursor;
-    case IDC_HAND: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+    case IDC_WAIT:
+        return Qt::WaitCursor;
+    case vbSizeAll:
+        return Qt::SizeAllCursor;
+    case IDC_HAND:
+        return Qt::PointingHandCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 

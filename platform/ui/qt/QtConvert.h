@@ -16,7 +16,7 @@ namespace kestrin::ui {
 
 // Conversions between the platform's own types and Qt's, in one place.
 class QtConvert {
-public:
+  public:
     // The font as drawing renders it: the installed family, whole pixel size, no antialiasing.
     static QFont ToQFont(const gdi::Font& font);
     // A system colour is translated first; an unknown one gives black.

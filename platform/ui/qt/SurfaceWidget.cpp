@@ -22,8 +22,12 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
     backend_.PaintCanvas(painter);
 }
 
-void SurfaceWidget::keyPressEvent(QKeyEvent* event) { backend_.RelayKey(event, true); }
+void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
+    backend_.RelayKey(event, true);
+}
 
-void SurfaceWidget::keyReleaseEvent(QKeyEvent* event) { backend_.RelayKey(event, false); }
+void SurfaceWidget::keyReleaseEvent(QKeyEvent* event) {
+    backend_.RelayKey(event, false);
+}
 
 } // namespace kestrin::ui

@@ -8,10 +8,10 @@ class WindowBackend;
 
 // An owner-drawn control surface: shows its window's canvas and relays its events as messages.
 class SurfaceWidget : public QWidget {
-public:
+  public:
     SurfaceWidget(WindowBackend& backend, QWidget* parent);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

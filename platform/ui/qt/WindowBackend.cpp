@@ -34,14 +34,21 @@ WPARAM MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 
 // The message of a press, release or double click of one button; 0 for other buttons.
 UINT ButtonMessage(QEvent::Type type, Qt::MouseButton button) {
-    const int row = button == Qt::LeftButton ? 0 : button == Qt::RightButton ? 1 : button == Qt::MiddleButton ? 2 : -1;
+    const int row = button == Qt::LeftButton     ? 0
+                    : button == Qt::RightButton  ? 1
+                    : button == Qt::MiddleButton ? 2
+                                                 : -1;
     if (row < 0) return 0;
     const UINT first = WM_LBUTTONDOWN + static_cast<UINT>(row) * 3;
     switch (type) {
-    case QEvent::MouseButtonPress: return first;
-    case QEvent::MouseButtonRelease: return first + 1;
-    case QEvent::MouseButtonDblClick: return first + 2;
-    default: return 0;
+    case QEvent::MouseButtonPress:
+        return first;
+    case QEvent::MouseButtonRelease:
+        return first + 1;
+    case QEvent::MouseButtonDblClick:
+        return first + 2;
+    default:
+        return 0;
     }
 }
 
@@ -53,14 +60,20 @@ WindowBackend::WindowBackend(Window& window) : window_(window) {
     widget_->setVisible(false);
 }
 
-WindowBackend::~WindowBackend() { delete widget_.data(); }
+WindowBackend::~WindowBackend() {
+    delete widget_.data();
+}
 
 QWidget* WindowBackend::CreateWidget() {
     switch (window_.Kind()) {
-    case WindowKind::Form: return new FormWidget(*this);
-    case WindowKind::TextBox: return new EditWidget(*this, nullptr);
-    case WindowKind::Label: return new LabelWidget(*this, nullptr);
-    case WindowKind::Surface: break;
+    case WindowKind::Form:
+        return new FormWidget(*this);
+    case WindowKind::TextBox:
+        return new EditWidget(*this, nullptr);
+    case WindowKind::Label:
+        return new LabelWidget(*this, nullptr);
+    case WindowKind::Surface:
+        break;
     }
     auto* surface = new SurfaceWidget(*this, nullptr);
     surface->setFocusPolicy(Qt::NoFocus);
@@ -91,18 +104,26 @@ void WindowBackend::SetGeometry(int x, int y, int width, int height) {
     widget_->setGeometry(x, y, width, height);
 }
 
-void WindowBackend::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void WindowBackend::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
 
 void WindowBackend::SetVisible(bool visible) {
     if (window_.Kind() != WindowKind::Form && !window_.Parent()) return;
     widget_->setVisible(visible);
 }
 
-void WindowBackend::SetFocusable(bool focusable) { widget_->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus); }
+void WindowBackend::SetFocusable(bool focusable) {
+    widget_->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+}
 
-void WindowBackend::Focus() { widget_->setFocus(Qt::OtherFocusReason); }
+void WindowBackend::Focus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
 
-bool WindowBackend::HasFocus() const { return widget_->hasFocus(); }
+bool WindowBackend::HasFocus() const {
+    return widget_->hasFocus();
+}
 
 void WindowBackend::ApplyCursor() {
     transientCursor_ = false;
@@ -133,7 +154,9 @@ void WindowBackend::ShowCanvas(const gdi::Canvas* canvas) {
     widget_->update();
 }
 
-void WindowBackend::Update() { widget_->update(); }
+void WindowBackend::Update() {
+    widget_->update();
+}
 
 void WindowBackend::ClientToScreen(int& x, int& y) const {
     const QPoint p = widget_->mapToGlobal(QPoint(x, y));
@@ -168,7 +191,9 @@ void WindowBackend::RelayEvent(QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: RelayMouse(static_cast<QMouseEvent*>(event)); break;
+    case QEvent::MouseMove:
+        RelayMouse(static_cast<QMouseEvent*>(event));
+        break;
     case QEvent::Leave:
         if (transientCursor_) ApplyCursor();
         if (leaveRequested_) {
@@ -176,9 +201,14 @@ void WindowBackend::RelayEvent(QEvent* event) {
             window_.SendMessage(WM_MOUSELEAVE, 0, 0);
         }
         break;
-    case QEvent::FocusIn: window_.SendMessage(WM_SETFOCUS, 0, 0); break;
-    case QEvent::FocusOut: window_.SendMessage(WM_KILLFOCUS, 0, 0); break;
-    default: break;
+    case QEvent::FocusIn:
+        window_.SendMessage(WM_SETFOCUS, 0, 0);
+        break;
+    case QEvent::FocusOut:
+        window_.SendMessage(WM_KILLFOCUS, 0, 0);
+        break;
+    default:
+        break;
     }
 }
 
@@ -187,7 +217,8 @@ void WindowBackend::RelayMouse(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const LPARAM lParam = MAKELPARAM(pos.x(), pos.y());
     const WPARAM flags = MouseFlags(event->buttons(), event->modifiers());
-    const UINT msg = event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : ButtonMessage(event->type(), event->button());
+    const UINT msg =
+        event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : ButtonMessage(event->type(), event->button());
     if (msg) window_.SendMessage(msg, flags, lParam);
 }
 
@@ -208,7 +239,8 @@ void WindowBackend::RelayKey(QKeyEvent* event, bool down) {
     if (!down) return;
     const bool alt = event->modifiers() & Qt::AltModifier;
     int code = KeyMap::CharCode(*event);
-    if (alt && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) code = 'a' + (event->key() - Qt::Key_A);
+    if (alt && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        code = 'a' + (event->key() - Qt::Key_A);
     if (alt && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) code = event->key();
     if (code) window_.SendMessage(alt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(code), 1);
 }

@@ -14,7 +14,7 @@ namespace kestrin::ui {
 // The Qt side of a Window: the widget that shows it, and the translation of the widget's events
 // into the window's messages.
 class WindowBackend {
-public:
+  public:
     explicit WindowBackend(Window& window);
     ~WindowBackend();
 
@@ -57,7 +57,7 @@ public:
     void PaintCanvas(QPainter& painter);
     void InvalidateCanvas() { paintPending_ = true; }
 
-private:
+  private:
     QWidget* CreateWidget();
     void RelayMouse(QMouseEvent* event);
 

@@ -18,11 +18,11 @@ DialogScript::DialogScript() {
     Dialogs::SetResponder({
         [this](const MessageBoxRequest& request) {
             messageBoxes_.push_back(request);
-            return Next(messageBoxAnswers_, (request.style & 7) == vbYesNo || (request.style & 7) == vbYesNoCancel
-                                                ? vbYes
-                                                : (request.style & 7) == vbAbortRetryIgnore ? vbAbort
-                                                : (request.style & 7) == vbRetryCancel      ? vbRetry
-                                                                                            : vbOK);
+            return Next(messageBoxAnswers_,
+                        (request.style & 7) == vbYesNo || (request.style & 7) == vbYesNoCancel ? vbYes
+                        : (request.style & 7) == vbAbortRetryIgnore                            ? vbAbort
+                        : (request.style & 7) == vbRetryCancel                                 ? vbRetry
+                                                                                               : vbOK);
         },
         [this](const FileRequest& request) {
             files_.push_back(request);
@@ -35,6 +35,8 @@ DialogScript::DialogScript() {
     });
 }
 
-DialogScript::~DialogScript() { Dialogs::SetResponder({}); }
+DialogScript::~DialogScript() {
+    Dialogs::SetResponder({});
+}
 
 } // namespace kestrin::ui::testing

@@ -12,7 +12,7 @@ namespace kestrin::ui::testing {
 // records what each was asked. Without a queued answer a message box answers OK (the first
 // button) and a chooser answers as if cancelled.
 class DialogScript {
-public:
+  public:
     DialogScript();
     ~DialogScript();
     DialogScript(const DialogScript&) = delete;
@@ -26,7 +26,7 @@ public:
     const std::vector<FileRequest>& Files() const { return files_; }
     const std::vector<FolderRequest>& Folders() const { return folders_; }
 
-private:
+  private:
     std::deque<int> messageBoxAnswers_;
     std::deque<std::string> fileAnswers_;
     std::deque<std::string> folderAnswers_;

@@ -23,7 +23,9 @@ Qt::MouseButtons gButtons;
 int gTimestamp = 1000;
 
 Qt::MouseButton QtButton(int button) {
-    return button == vbRightButton ? Qt::RightButton : button == vbMiddleButton ? Qt::MiddleButton : Qt::LeftButton;
+    return button == vbRightButton    ? Qt::RightButton
+           : button == vbMiddleButton ? Qt::MiddleButton
+                                      : Qt::LeftButton;
 }
 
 Qt::KeyboardModifiers QtModifiers(int shift) {
@@ -48,12 +50,14 @@ void Inject(Window& window, int x, int y, QEvent::Type type, Qt::MouseButton but
     if (type == QEvent::MouseButtonRelease) gButtons &= ~button;
     // Events further apart than a double-click interval unless a double click is wanted.
     gTimestamp += type == QEvent::MouseButtonPress ? 1000 : 1;
-    qt_handleMouseEvent(handle, local, global, gButtons, type == QEvent::MouseMove ? Qt::NoButton : button, type,
-                        QtModifiers(shift), gTimestamp);
+    qt_handleMouseEvent(handle, local, global, gButtons, type == QEvent::MouseMove ? Qt::NoButton : button,
+                        type, QtModifiers(shift), gTimestamp);
     QApplication::processEvents();
 }
 
-QWindow* TopHandle(Window& window) { return window.Backend().Widget()->window()->windowHandle(); }
+QWindow* TopHandle(Window& window) {
+    return window.Backend().Widget()->window()->windowHandle();
+}
 
 // The text a key types: letters by the Shift state, digits and space as they are.
 QString KeyText(Qt::Key key, int shift) {
@@ -90,7 +94,9 @@ bool Harness::Activate(Form& form) {
     return QTest::qWaitForWindowActive(widget);
 }
 
-void Harness::MouseMove(Window& window, int x, int y) { Inject(window, x, y, QEvent::MouseMove, Qt::NoButton, 0); }
+void Harness::MouseMove(Window& window, int x, int y) {
+    Inject(window, x, y, QEvent::MouseMove, Qt::NoButton, 0);
+}
 
 void Harness::MouseDown(Window& window, int x, int y, int button, int shift) {
     Inject(window, x, y, QEvent::MouseButtonPress, QtButton(button), shift);
@@ -133,7 +139,9 @@ void Harness::Type(Window& window, std::string_view text) {
     for (const QChar c : QtConvert::ToQString(text)) {
         const char16_t code = c.unicode();
         const bool letter = code < 128 && std::isalpha(code);
-        const int key = letter ? std::toupper(code) : (code < 128 && std::isdigit(code)) || code == ' ' ? code : 0;
+        const int key = letter                                              ? std::toupper(code)
+                        : (code < 128 && std::isdigit(code)) || code == ' ' ? code
+                                                                            : 0;
         const int shift = letter && std::isupper(code) ? vbShiftMask : 0;
         const auto qtKey = key ? static_cast<Qt::Key>(KeyMap::ToQtKey(key)) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, TopHandle(window), qtKey, QString(c), QtModifiers(shift));
@@ -160,6 +168,8 @@ gdi::Canvas Harness::GrabScreen(Window& window) {
     return QtConvert::ToCanvas(shot.toImage());
 }
 
-bool Harness::SavePng(Window& window, const std::string& path) { return gdi::SavePng(Grab(window), path); }
+bool Harness::SavePng(Window& window, const std::string& path) {
+    return gdi::SavePng(Grab(window), path);
+}
 
 } // namespace kestrin::ui::testing

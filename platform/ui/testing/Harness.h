@@ -17,7 +17,7 @@ namespace kestrin::ui::testing {
 // the point gets the event, regions and enter/leave included), and grabs what they show. Works on
 // Qt's offscreen platform; create the application first (TestMain does).
 class Harness {
-public:
+  public:
     // Shows the form and waits until it is the active window.
     static bool ShowForm(Form& form);
     // Another top-level window takes the activation from the form, or gives it back.

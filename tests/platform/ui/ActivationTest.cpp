@@ -12,7 +12,7 @@ namespace {
 using testing::Harness;
 
 class NotedForm : public Form {
-public:
+  public:
     std::vector<std::string> handlers;
     void Activate() override { handlers.push_back("Activate"); }
     void Deactivate() override { handlers.push_back("Deactivate"); }

@@ -10,12 +10,13 @@ TEST(Dialogs, ScriptAnswersAndRecordsWhatWasAsked) {
     testing::DialogScript script;
     script.AnswerFile("/data/movie.avi");
     script.AnswerFolder("/data/out/");
-    script.AnswerMessageBox(vbNo);
 
     EXPECT_EQ(Dialogs::MessageBox("文件分割完毕!", vbInformation, "提示"), vbOK);
+    script.AnswerMessageBox(vbNo);
     EXPECT_EQ(Dialogs::MessageBox("Replace?", vbYesNo | vbQuestion, "提示"), vbNo);
     EXPECT_EQ(Dialogs::ChooseFile({false, "", "所有文件(*.*)|*.*", "打开文件", 8198}), "/data/movie.avi");
-    EXPECT_EQ(Dialogs::ChooseFile({false, "", "准备合并文件(*.hpe)|*.hpe", "打开文件", 8198}), ""); // cancelled
+    EXPECT_EQ(Dialogs::ChooseFile({false, "", "准备合并文件(*.hpe)|*.hpe", "打开文件", 8198}),
+              ""); // cancelled
     EXPECT_EQ(Dialogs::ChooseFolder({"选择文件夹", 0}), "/data/out/");
     EXPECT_EQ(Dialogs::ChooseFolder({"选择文件夹", 0}), "");
 
@@ -39,7 +40,8 @@ TEST(Dialogs, FiltersBecomeTheChoosersNameFilters) {
         {"", {}},
         {"no pattern", {}},
     };
-    for (const auto& [filter, expected] : cases) EXPECT_EQ(Dialogs::NameFilters(filter), expected) << filter;
+    for (const auto& [filter, expected] : cases)
+        EXPECT_EQ(Dialogs::NameFilters(filter), expected) << filter;
 }
 
 TEST(Dialogs, FolderPathsEndInASlash) {

@@ -15,7 +15,7 @@ using testing::Harness;
 // Controls created in one order with tab indices in another; a label and a disabled box are
 // skipped by the tab order.
 class FocusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.SetClientSize(4000, 3000);
         text1 = &form.Add(std::make_unique<TextBox>(), {"Text1", 100, 100, 1500, 300, 7});
@@ -42,7 +42,7 @@ TEST_F(FocusTest, TabAndShiftTabFollowTheTabOrder) {
     ASSERT_TRUE(command2->Surface().SetFocus());
     Harness::ProcessEvents();
     const std::pair<const char*, const char*> steps[] = {
-        {"{TAB}", "Command3"}, {"{TAB}", "Text1"}, {"{TAB}", "Command2"}, // wraps round
+        {"{TAB}", "Command3"}, {"{TAB}", "Text1"},     {"{TAB}", "Command2"}, // wraps round
         {"+{TAB}", "Text1"},   {"+{TAB}", "Command3"}, {"+{TAB}", "Command2"},
     };
     for (auto [keys, expected] : steps) {
@@ -73,7 +73,24 @@ TEST_F(FocusTest, FocusMovesRaiseLostThenGot) {
     EXPECT_EQ(GetFocus(), command3->hWnd());
 }
 
-TEST_F(FocusTest, UnknownKeysAreRefused) { EXPECT_FALSE(SendKeys("{NOSUCHKEY}")); }
+TEST_F(FocusTest, UnknownKeysAreRefused) {
+    EXPECT_FALSE(SendKeys("{NOSUCHKEY}"));
+}
+
+} // namespace
+} // namespace kestrin::ui
+
+namespace kestrin::ui {
+namespace {
+
+TEST_F(FocusTest, ShownFormFocusesTheFirstInTabOrderAndAClickMovesTheFocus) {
+    EXPECT_EQ(Focused(), "Command2");
+    command3->log.clear();
+    Harness::Click(command3->Surface(), 5, 5);
+    EXPECT_EQ(Focused(), "Command3");
+    ASSERT_FALSE(command3->log.empty());
+    EXPECT_EQ(command3->log.front(), "GotFocus"); // before the MouseDown, as the host gives it
+}
 
 } // namespace
 } // namespace kestrin::ui

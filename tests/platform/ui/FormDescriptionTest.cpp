@@ -1,8 +1,8 @@
+#include "platform/ui/FormDescription.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Picture.h"
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/FormDescription.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/TextBox.h"
@@ -25,7 +25,7 @@ std::shared_ptr<gdi::Picture> SmallIcon() {
 
 // A custom control with one property of each stored kind.
 class Swatch : public UserControl {
-public:
+  public:
     Swatch() : UserControl("sw") {}
     std::string Caption;
     bool Value = false;
@@ -145,8 +145,8 @@ TEST(FormDescription, MalformedTextIsRefusedWithItsLine) {
 TEST(FormDescription, CommentsAndBlankLinesAreSkipped) {
     FormDescription d;
     std::string error;
-    ASSERT_TRUE(FormDescription::Parse("# saved form\n\nkestrin-form 1\nform F\n  # the title\n  caption = \"T\"\n", d,
-                                       error))
+    ASSERT_TRUE(FormDescription::Parse(
+        "# saved form\n\nkestrin-form 1\nform F\n  # the title\n  caption = \"T\"\n", d, error))
         << error;
     EXPECT_EQ(d.name, "F");
     EXPECT_EQ(d.form.ReadProperty("Caption", ""), "T");

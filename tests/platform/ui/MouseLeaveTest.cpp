@@ -11,7 +11,7 @@ namespace {
 using testing::Harness;
 
 class MouseLeaveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.SetClientSize(3000, 1500);
         probe = &form.Add(std::make_unique<test::Probe>(), {"Probe1", 300, 300, 1500, 600, 1});

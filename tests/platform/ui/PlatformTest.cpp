@@ -10,9 +10,9 @@ namespace {
 
 TEST(Platform, ExportTableAnswersTheMouseLeaveProbe) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"TrackMouseEvent", "User32", true},   {"TrackMouseEvent", "user32.dll", true},
-        {"_TrackMouseEvent", "Comctl32", true}, {"TrackMouseEvent", "Comctl32", false},
-        {"trackmouseevent", "User32", false},  {"NoSuchFunction", "User32", false},
+        {"TrackMouseEvent", "User32", true},        {"TrackMouseEvent", "user32.dll", true},
+        {"_TrackMouseEvent", "Comctl32", true},     {"TrackMouseEvent", "Comctl32", false},
+        {"trackmouseevent", "User32", false},       {"NoSuchFunction", "User32", false},
         {"TrackMouseEvent", "NoSuchModule", false},
     };
     for (auto [function, module, expected] : cases)
@@ -41,11 +41,13 @@ TEST(Timer, TicksWhileEnabledAndStopsWhenDisabled) {
     };
     timer.SetInterval(10);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (ticks < 3 && std::chrono::steady_clock::now() < deadline) DoEvents();
+    while (ticks < 3 && std::chrono::steady_clock::now() < deadline)
+        DoEvents();
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(timer.Enabled());
     const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-    while (std::chrono::steady_clock::now() < settle) DoEvents();
+    while (std::chrono::steady_clock::now() < settle)
+        DoEvents();
     EXPECT_EQ(ticks, 3);
 }
 

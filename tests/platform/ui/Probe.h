@@ -9,7 +9,7 @@ namespace kestrin::ui::test {
 
 // A custom control that writes down every handler the host calls, one line each.
 class Probe : public UserControl {
-public:
+  public:
     Probe() : UserControl("probe") {}
     std::vector<std::string> log;
 
@@ -31,14 +31,16 @@ public:
         log.push_back("KeyUp " + std::to_string(KeyCode) + " " + std::to_string(Shift));
     }
     void KeyPress(std::int16_t& KeyAscii) override { log.push_back("KeyPress " + std::to_string(KeyAscii)); }
-    void AccessKeyPress(std::int16_t KeyAscii) override { log.push_back("AccessKeyPress " + std::to_string(KeyAscii)); }
+    void AccessKeyPress(std::int16_t KeyAscii) override {
+        log.push_back("AccessKeyPress " + std::to_string(KeyAscii));
+    }
     void GotFocus() override { log.push_back("GotFocus"); }
     void LostFocus() override { log.push_back("LostFocus"); }
     void Resize() override { log.push_back("Resize"); }
     void Paint() override { log.push_back("Paint"); }
     bool logMoves = false;
 
-private:
+  private:
     void Note(const char* what, int button, int shift, float x, float y) {
         log.push_back(std::string(what) + " " + std::to_string(button) + " " + std::to_string(shift) + " " +
                       std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));

@@ -1,5 +1,5 @@
-#include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using testing::Harness;
 
 // A size box as the main window has one: digits and Backspace only, never empty.
 class TextBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.SetClientSize(3000, 1500);
         box = &form.Add(std::make_unique<TextBox>(), {"Text2", 1080, 300, 1035, 315, 6});

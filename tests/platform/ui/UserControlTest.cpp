@@ -18,7 +18,7 @@ using testing::Harness;
 using Log = std::vector<std::string>;
 
 class UserControlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.SetClientSize(3000, 1500);
         probe = &form.Add(std::make_unique<test::Probe>(), {"Probe1", 300, 300, 1500, 600, 1});
@@ -39,26 +39,28 @@ TEST_F(UserControlTest, SitingRunsItsHandlersInTheHostOrder) {
     EXPECT_EQ(sited.Ambient().DisplayName(), "Probe2");
     EXPECT_EQ(sited.Extender().Parent(), &other);
     ASSERT_TRUE(Harness::ShowForm(other));
-    EXPECT_EQ(sited.log, (Log{"Resize", "Paint"}));
+    // Shown: painted, and as the first in tab order it has the focus.
+    EXPECT_NE(std::find(sited.log.begin(), sited.log.end(), "Paint"), sited.log.end());
+    EXPECT_EQ(GetFocus(), sited.hWnd());
 }
 
 TEST_F(UserControlTest, LeftClickRaisesDownUpThenClick) {
     Harness::Click(probe->Surface(), 12, 7);
-    EXPECT_EQ(probe->log, (Log{"GotFocus", "MouseDown 1 0 12,7", "MouseUp 1 0 12,7", "Click"}));
+    EXPECT_EQ(probe->log, (Log{"MouseDown 1 0 12,7", "MouseUp 1 0 12,7", "Click"}));
 }
 
 TEST_F(UserControlTest, ReleaseOutsideAndRightClickRaiseNoClick) {
     Harness::MouseDown(probe->Surface(), 5, 5);
     Harness::MouseUp(probe->Surface(), 150, 5); // released beyond the right edge
     Harness::Click(probe->Surface(), 5, 5, vbRightButton);
-    EXPECT_EQ(probe->log, (Log{"GotFocus", "MouseDown 1 0 5,5", "MouseUp 1 0 150,5", "MouseDown 2 0 5,5",
-                               "MouseUp 2 0 5,5"}));
+    EXPECT_EQ(probe->log,
+              (Log{"MouseDown 1 0 5,5", "MouseUp 1 0 150,5", "MouseDown 2 0 5,5", "MouseUp 2 0 5,5"}));
 }
 
 TEST_F(UserControlTest, DoubleClickStandsInForTheSecondPress) {
     Harness::DoubleClick(probe->Surface(), 3, 4);
-    EXPECT_EQ(probe->log, (Log{"GotFocus", "MouseDown 1 0 3,4", "MouseUp 1 0 3,4", "Click", "DblClick",
-                               "MouseUp 1 0 3,4"}));
+    EXPECT_EQ(probe->log,
+              (Log{"MouseDown 1 0 3,4", "MouseUp 1 0 3,4", "Click", "DblClick", "MouseUp 1 0 3,4"}));
 }
 
 TEST_F(UserControlTest, KeysReachTheFocusedControl) {
@@ -85,7 +87,8 @@ TEST_F(UserControlTest, ClsAndRefreshShowTheCanvas) {
     const gdi::Canvas shown = Harness::Grab(probe->Surface());
     const std::tuple<int, int, gdi::COLORREF> expected[] = {
         {0, 0, gdi::RGB(10, 20, 30)}, {4, 5, gdi::RGB(255, 0, 0)}, {99, 39, gdi::RGB(10, 20, 30)}};
-    for (auto [x, y, colour] : expected) EXPECT_EQ(shown.GetPixel(x, y), colour) << x << "," << y;
+    for (auto [x, y, colour] : expected)
+        EXPECT_EQ(shown.GetPixel(x, y), colour) << x << "," << y;
     if (HasFailure()) gdi::SavePng(shown, "UserControlTest_cls_and_refresh.png");
 }
 

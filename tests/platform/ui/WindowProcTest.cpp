@@ -10,7 +10,7 @@ namespace {
 
 // The window's own handling: notes the message and answers 7.
 class Recorder : public MessageTarget {
-public:
+  public:
     std::vector<std::string>* trail = nullptr;
     LRESULT HandleMessage(Window&, UINT msg, WPARAM, LPARAM) override {
         trail->push_back("default " + std::to_string(msg));
@@ -33,7 +33,7 @@ struct Hook {
 };
 
 class WindowProcTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { target.trail = &trail; }
     std::vector<std::string> trail;
     Recorder target;
@@ -54,7 +54,8 @@ TEST_F(WindowProcTest, ReplacedProcedureCallsThePreviousAndGetsItsResult) {
 
 TEST_F(WindowProcTest, TwoHooksRemovedInEitherOrderKeepTheChainWhole) {
     for (const bool firstInstalledGoesFirst : {true, false}) {
-        SCOPED_TRACE(firstInstalledGoesFirst ? "first installed removed first" : "last installed removed first");
+        SCOPED_TRACE(firstInstalledGoesFirst ? "first installed removed first"
+                                             : "last installed removed first");
         trail.clear();
         Hook a{"a", &trail, {}}, b{"b", &trail, {}};
         a.Install(window.hWnd());

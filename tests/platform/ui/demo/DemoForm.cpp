@@ -22,21 +22,26 @@ using namespace kestrin;
 // An owner-drawn tile: a vertical gradient in its colours, a raised edge and a centred caption;
 // rounded tiles take a rounded window region.
 class Tile : public ui::UserControl {
-public:
+  public:
     Tile(std::string caption, gdi::COLORREF top, gdi::COLORREF bottom, bool rounded)
         : UserControl("tile"), caption_(std::move(caption)), top_(top), bottom_(bottom), rounded_(rounded) {}
 
     void Resize() override {
         if (rounded_)
-            Surface().SetRegion(gdi::Region::CreateRoundRectRgn(0, 0, ScaleWidth() + 1, ScaleHeight() + 1, 9, 9));
+            Surface().SetRegion(
+                gdi::Region::CreateRoundRectRgn(0, 0, ScaleWidth() + 1, ScaleHeight() + 1, 9, 9));
         Draw();
     }
     void Paint() override { Draw(); }
 
-private:
+  private:
     static gdi::TRIVERTEX Vertex(int x, int y, gdi::COLORREF c) {
-        return {x, y, static_cast<gdi::COLOR16>(gdi::GetRValue(c) << 8), static_cast<gdi::COLOR16>(gdi::GetGValue(c) << 8),
-                static_cast<gdi::COLOR16>(gdi::GetBValue(c) << 8), 0};
+        return {x,
+                y,
+                static_cast<gdi::COLOR16>(gdi::GetRValue(c) << 8),
+                static_cast<gdi::COLOR16>(gdi::GetGValue(c) << 8),
+                static_cast<gdi::COLOR16>(gdi::GetBValue(c) << 8),
+                0};
     }
     void Draw() {
         gdi::Dc& dc = hDC();
@@ -100,8 +105,9 @@ int main(int argc, char** argv) {
     form.Refresh();
 
     if (!ui::testing::Harness::ShowForm(form)) std::fprintf(stderr, "the form did not become active\n");
-    const gdi::Canvas shot =
-        fromScreen ? ui::testing::Harness::GrabScreen(form.Surface()) : ui::testing::Harness::Grab(form.Surface());
+    if (ui::Control* focused = form.ActiveControl()) std::printf("focus: %s\n", focused->Name().c_str());
+    const gdi::Canvas shot = fromScreen ? ui::testing::Harness::GrabScreen(form.Surface())
+                                        : ui::testing::Harness::Grab(form.Surface());
     if (!gdi::SavePng(shot, out)) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
         return 1;
