@@ -112,6 +112,10 @@ class Form : public MessageTarget {
     virtual void Unloaded() {}
     virtual void Resize() {}
     virtual void Paint() {}
+    // A control on the form reported a property change (after SetModified).
+    virtual void ControlPropertyChanged(Control& /*control*/, std::string_view /*property*/) {}
+    // Local files were dropped on the form; returns whether the form took them.
+    virtual bool FilesDropped(const std::vector<std::string>& /*paths*/) { return false; }
 
     LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;
 

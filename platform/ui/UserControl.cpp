@@ -131,8 +131,11 @@ void UserControl::SetBackColor(OLE_COLOR color) {
     Refresh();
 }
 
-void UserControl::PropertyChanged(std::string_view) {
-    if (Form* form = Parent()) form->SetModified(true);
+void UserControl::PropertyChanged(std::string_view name) {
+    if (Form* form = Parent()) {
+        form->SetModified(true);
+        form->ControlPropertyChanged(*this, name);
+    }
 }
 
 void UserControl::SizeCanvas() {

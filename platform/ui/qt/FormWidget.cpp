@@ -4,12 +4,20 @@
 #include "platform/ui/qt/WindowBackend.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <string>
+#include <vector>
 
 namespace kestrin::ui {
 
 FormWidget::FormWidget(WindowBackend& backend) : SurfaceWidget(backend, nullptr) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(true);
 }
 
 bool FormWidget::event(QEvent* event) {
@@ -31,6 +39,27 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 bool FormWidget::focusNextPrevChild(bool next) {
     auto* form = dynamic_cast<Form*>(backend_.Owner().Target());
     return form && form->MoveFocus(next);
+}
+
+namespace {
+
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    return paths;
+}
+
+} // namespace
+
+void FormWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void FormWidget::dropEvent(QDropEvent* event) {
+    auto* form = dynamic_cast<Form*>(backend_.Owner().Target());
+    if (form && form->FilesDropped(LocalFiles(event->mimeData()))) event->acceptProposedAction();
 }
 
 } // namespace kestrin::ui
