@@ -210,6 +210,13 @@ void Form::SetDefaultControl(Control* control) {
     NotifyAmbient("DisplayAsDefault");
 }
 
+bool Form::PressDefault() {
+    auto* custom = dynamic_cast<UserControl*>(default_);
+    if (!custom || !custom->Surface().Enabled() || !custom->Surface().Visible()) return false;
+    custom->AccessKeyPress(VK_RETURN);
+    return true;
+}
+
 void Form::NotifyAmbient(const std::string& name) {
     for (Control* control : controls_)
         if (auto* custom = dynamic_cast<UserControl*>(control)) custom->AmbientChanged(name);

@@ -86,9 +86,12 @@ class Form : public MessageTarget {
     // The form and its controls as a description, each control's bag written afresh.
     FormDescription Describe();
 
-    // The control the form treats as its default button (Enter reaches it as an access key).
+    // The control the form treats as its default button: Enter typed in a text box reaches it
+    // as its access key 13, and its ambient DisplayAsDefault is true.
     Control* DefaultControl() const { return default_; }
     void SetDefaultControl(Control* control);
+    // Hands Enter to the default control; false when there is none or it is disabled.
+    bool PressDefault();
 
     void Show();
     void Hide();

@@ -111,12 +111,15 @@ LRESULT Label::HandleMessage(Window&, UINT msg, WPARAM, LPARAM) {
         pressed_ = true;
         break;
     case WM_LBUTTONUP:
-        if (pressed_ && Event.Click) Event.Click();
+        if (auto click = Event.Click; click && pressed_) {
+            pressed_ = false;
+            click();
+        }
         pressed_ = false;
         break;
     case WM_LBUTTONDBLCLK:
         pressed_ = false;
-        if (Event.DblClick) Event.DblClick();
+        if (auto dblClick = Event.DblClick) dblClick();
         break;
     default:
         break;

@@ -144,6 +144,8 @@ void TextBox::WriteProperties(PropertyBag& bag) {
 LRESULT TextBox::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM) {
     switch (msg) {
     case WM_CHAR: {
+        // The form takes Enter for its default button before the box sees the character.
+        if (wParam == VK_RETURN && Parent() && Parent()->PressDefault()) break;
         auto ascii = static_cast<std::int16_t>(wParam);
         if (auto handler = Event.KeyPress) handler(ascii);
         Edit().DefaultChar(static_cast<std::uint16_t>(ascii));

@@ -59,6 +59,7 @@ Window::Window(WindowKind kind, MessageTarget* target, Window* parent)
 }
 
 Window::~Window() {
+    target_ = nullptr; // the owner is being destroyed: nothing reaches it from here on
     for (Window* child : children_)
         child->parent_ = nullptr;
     if (parent_) std::erase(parent_->children_, this);

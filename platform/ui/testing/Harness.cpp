@@ -119,6 +119,16 @@ void Harness::DoubleClick(Window& window, int x, int y) {
     MouseUp(window, x, y);
 }
 
+void Harness::MouseOut(Window& window) {
+    QWindow* handle = TopHandle(window);
+    if (!handle) return;
+    QCursor::setPos(handle->geometry().topLeft() - QPoint(1000, 1000));
+    // The top-level window hands the leave on to the widgets the mouse was in.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(handle, &leave);
+    QApplication::processEvents();
+}
+
 void Harness::KeyDown(Window& window, int virtualKey, int shift, char16_t character) {
     const auto key = static_cast<Qt::Key>(KeyMap::ToQtKey(virtualKey));
     const QString text = character ? QString(QChar(character)) : KeyText(key, shift);

@@ -31,6 +31,8 @@ class Harness {
     static void MouseUp(Window& window, int x, int y, int button = vbLeftButton, int shift = 0);
     static void Click(Window& window, int x, int y, int button = vbLeftButton);
     static void DoubleClick(Window& window, int x, int y);
+    // The mouse leaves the window's form altogether (onto no window of ours).
+    static void MouseOut(Window& window);
 
     // Keys to the window that has the focus in the window's form: a virtual key code with the
     // Shift argument, and the character it types (0 for none).

@@ -56,6 +56,22 @@ TEST_F(MouseLeaveTest, OneLeaveNoticePerRequest) {
     EXPECT_EQ(leaves, 1);
 }
 
+TEST_F(MouseLeaveTest, LeavingTheWholeFormEndsTheRequestToo) {
+    Harness::MouseMove(probe->Surface(), 10, 10);
+    Request();
+    Harness::MouseOut(form.Surface());
+    EXPECT_EQ(leaves, 1);
+    POINTAPI point;
+    ASSERT_TRUE(GetCursorPos(point));
+    EXPECT_EQ(WindowFromPoint(point), 0);
+    // Coming back in works as before.
+    Harness::MouseMove(probe->Surface(), 10, 10);
+    Request();
+    Harness::MouseMove(form.Surface(), 5, 5);
+    Harness::ProcessEvents();
+    EXPECT_EQ(leaves, 2);
+}
+
 TEST_F(MouseLeaveTest, RequestWhileTheMouseIsElsewhereIsAnsweredAtOnce) {
     Harness::MouseMove(form.Surface(), 5, 5);
     Request();

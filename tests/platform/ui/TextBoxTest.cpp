@@ -81,3 +81,25 @@ TEST_F(TextBoxTest, DisabledBoxTakesNoInput) {
 
 } // namespace
 } // namespace kestrin::ui
+
+#include "Probe.h"
+
+namespace kestrin::ui {
+namespace {
+
+TEST_F(TextBoxTest, EnterInATextBoxPressesTheDefaultButton) {
+    auto& command2 = form.Add(std::make_unique<test::Probe>(), {"Command2", 100, 900, 1000, 300, 1});
+    Harness::ProcessEvents();
+    command2.log.clear();
+    Harness::KeyPress(box->Surface(), VK_RETURN);
+    EXPECT_TRUE(command2.log.empty());
+    EXPECT_EQ(typed, (std::vector<int>{13}));
+    form.SetDefaultControl(&command2);
+    EXPECT_TRUE(command2.Ambient().DisplayAsDefault());
+    Harness::KeyPress(box->Surface(), VK_RETURN);
+    EXPECT_EQ(command2.log, (std::vector<std::string>{"AccessKeyPress 13"}));
+    EXPECT_EQ(typed.size(), 1u); // the box's own handler did not see the second Enter
+}
+
+} // namespace
+} // namespace kestrin::ui
