@@ -23,11 +23,6 @@ namespace kestrin::ui {
 
 namespace {
 
-gdi::COLORREF BackgroundOf(OLE_COLOR color) {
-    const std::int64_t rgb = gdi::TranslateColor(color);
-    return rgb < 0 ? gdi::GetSysColor(gdi::COLOR_BTNFACE) : static_cast<gdi::COLORREF>(rgb);
-}
-
 std::vector<Form*>& LoadedForms() {
     static std::vector<Form*> forms;
     return forms;
@@ -109,7 +104,7 @@ gdi::Canvas& Form::Canvas() {
 }
 
 void Form::Cls() {
-    drawing_->canvas.Fill(BackgroundOf(backColor_));
+    drawing_->canvas.Fill(ToRgb(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE)));
     drawing_->dc.MoveTo(0, 0);
 }
 
@@ -119,7 +114,8 @@ void Form::Refresh() {
 
 void Form::SizeCanvas() {
     // The drawing surface keeps what was drawn; new area takes the background colour.
-    gdi::Canvas grown(window_.PixelWidth(), window_.PixelHeight(), BackgroundOf(backColor_));
+    gdi::Canvas grown(window_.PixelWidth(), window_.PixelHeight(),
+                      ToRgb(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE)));
     const gdi::Canvas& old = drawing_->canvas;
     const int width = std::min(old.Width(), grown.Width());
     for (int y = 0; y < std::min(old.Height(), grown.Height()); ++y)

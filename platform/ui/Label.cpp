@@ -8,7 +8,8 @@
 
 namespace kestrin::ui {
 
-Label::Label() : Control("Label", WindowKind::Label) {
+// Button text on the button face.
+Label::Label() : PlainControl("Label", WindowKind::Label, 0x80000012, 0x8000000F) {
     Surface().SetTabStop(false);
     ApplyStyle();
 }
@@ -54,55 +55,34 @@ void Label::SetWordWrap(bool wrap) {
     Widget().setWordWrap(wrap);
 }
 
-void Label::SetFont(const gdi::Font& font) {
-    font_ = font;
-    Widget().setFont(QtConvert::ToQFont(font));
-}
-
-void Label::SetForeColor(OLE_COLOR color) {
-    foreColor_ = color;
-    ApplyStyle();
-}
-
-void Label::SetBackColor(OLE_COLOR color) {
-    backColor_ = color;
-    ApplyStyle();
-}
-
 void Label::ApplyStyle() {
     const QString background =
-        backStyle_ == 0 ? QString("transparent") : QtConvert::ToQColor(backColor_).name();
+        backStyle_ == 0 ? QString("transparent") : QtConvert::ToQColor(BackColor()).name();
     Widget().setStyleSheet(
         QString("QLabel { background-color: %1; color: %2; padding: 0px; margin: 0px; border: none; }"
                 " QLabel:disabled { color: #6D6D6D; }")
-            .arg(background, QtConvert::ToQColor(foreColor_).name()));
+            .arg(background, QtConvert::ToQColor(ForeColor()).name()));
 }
 
 void Label::InitProperties() {
-    SetFont(Parent() ? Parent()->Font() : gdi::Font{});
+    SetFont(FormFont());
     SetCaption(Name());
 }
 
 void Label::ReadProperties(PropertyBag& bag) {
-    SetFont(bag.ReadProperty("Font", Parent() ? Parent()->Font() : gdi::Font{}));
+    ReadCommon(bag);
     SetCaption(bag.ReadProperty("Caption", ""));
     SetAlignment(bag.ReadProperty("Alignment", 0));
     SetBackStyle(bag.ReadProperty("BackStyle", 1));
     SetWordWrap(bag.ReadProperty("WordWrap", false));
-    SetEnabled(bag.ReadProperty("Enabled", true));
-    SetForeColor(bag.ReadProperty("ForeColor", 0x80000012u));
-    SetBackColor(bag.ReadProperty("BackColor", 0x8000000Fu));
 }
 
 void Label::WriteProperties(PropertyBag& bag) {
-    bag.WriteProperty("Font", font_, Parent() ? Parent()->Font() : gdi::Font{});
+    WriteCommon(bag);
     bag.WriteProperty("Caption", caption_, std::string());
     bag.WriteProperty("Alignment", alignment_, 0);
     bag.WriteProperty("BackStyle", backStyle_, 1);
     bag.WriteProperty("WordWrap", wordWrap_, false);
-    bag.WriteProperty("Enabled", Enabled(), true);
-    bag.WriteProperty("ForeColor", foreColor_, 0x80000012u);
-    bag.WriteProperty("BackColor", backColor_, 0x8000000Fu);
 }
 
 LRESULT Label::HandleMessage(Window&, UINT msg, WPARAM, LPARAM) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/gdi/Font.h"
-#include "platform/ui/Control.h"
+#include "platform/ui/PlainControl.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +10,7 @@ namespace kestrin::ui {
 class LabelWidget;
 
 // The plain label: a caption ("&&" shows "&", a single "&" marks the access key and is not shown).
-class Label : public Control {
+class Label : public PlainControl {
   public:
     struct Events {
         std::function<void()> Click, DblClick;
@@ -29,16 +28,8 @@ class Label : public Control {
     // 0 transparent, 1 opaque.
     int BackStyle() const { return backStyle_; }
     void SetBackStyle(int style);
-    bool Enabled() const { return Surface().Enabled(); }
-    void SetEnabled(bool enabled) { Surface().SetEnabled(enabled); }
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);
-    const gdi::Font& Font() const { return font_; }
-    void SetFont(const gdi::Font& font);
-    OLE_COLOR ForeColor() const { return foreColor_; }
-    void SetForeColor(OLE_COLOR color);
-    OLE_COLOR BackColor() const { return backColor_; }
-    void SetBackColor(OLE_COLOR color);
 
     // The caption as shown: prefix characters processed.
     static std::string ShownText(const std::string& caption);
@@ -50,15 +41,12 @@ class Label : public Control {
 
   private:
     LabelWidget& Widget() const;
-    void ApplyStyle();
+    void ApplyStyle() override;
 
     std::string caption_;
     int alignment_ = 0;
     int backStyle_ = 1;
     bool wordWrap_ = false;
-    gdi::Font font_;
-    OLE_COLOR foreColor_ = 0x80000012; // button text
-    OLE_COLOR backColor_ = 0x8000000F; // button face
     bool pressed_ = false;
 };
 

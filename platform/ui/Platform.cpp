@@ -255,4 +255,15 @@ bool IsKeyDown(int virtualKey) {
     }
 }
 
+std::int16_t HeldShift() {
+    return static_cast<std::int16_t>((IsKeyDown(VK_SHIFT) ? vbShiftMask : 0) |
+                                     (IsKeyDown(VK_CONTROL) ? vbCtrlMask : 0) |
+                                     (IsKeyDown(VK_MENU) ? vbAltMask : 0));
+}
+
+gdi::COLORREF ToRgb(OLE_COLOR color, gdi::COLORREF fallback) {
+    const std::int64_t rgb = gdi::TranslateColor(color);
+    return rgb < 0 ? fallback : static_cast<gdi::COLORREF>(rgb);
+}
+
 } // namespace kestrin::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gdi/Color.h"
 #include "platform/ui/Messages.h"
 
 #include <cstdint>
@@ -73,5 +74,11 @@ void DoEvents();
 
 // Whether a key is down now (VK_SHIFT, VK_CONTROL, VK_MENU), as the last input event left it.
 bool IsKeyDown(int virtualKey);
+// The Shift argument of the handlers for the keys held now: vbShiftMask + vbCtrlMask + vbAltMask.
+std::int16_t HeldShift();
+
+// An OLE colour as RGB: a system colour through the system colour table; `fallback` for a value
+// that names no colour.
+gdi::COLORREF ToRgb(OLE_COLOR color, gdi::COLORREF fallback);
 
 } // namespace kestrin::ui

@@ -11,22 +11,17 @@ namespace kestrin::ui {
 
 namespace {
 
-std::int16_t CurrentShift() {
-    return static_cast<std::int16_t>((IsKeyDown(VK_SHIFT) ? vbShiftMask : 0) |
-                                     (IsKeyDown(VK_CONTROL) ? vbCtrlMask : 0) |
-                                     (IsKeyDown(VK_MENU) ? vbAltMask : 0));
-}
-
 void Raise(const std::function<void(std::int16_t&, std::int16_t&)>& handler, WPARAM key) {
     if (!handler) return;
     auto code = static_cast<std::int16_t>(key);
-    std::int16_t shift = CurrentShift();
+    std::int16_t shift = HeldShift();
     handler(code, shift);
 }
 
 } // namespace
 
-TextBox::TextBox() : Control("TextBox", WindowKind::TextBox) {
+// Window text on the window colour.
+TextBox::TextBox() : PlainControl("TextBox", WindowKind::TextBox, 0x80000008, 0x80000005) {
     QObject::connect(&Edit(), &QLineEdit::textChanged, [this] {
         if (auto change = Event.Change) change();
     });
@@ -59,10 +54,6 @@ void TextBox::SetBorderStyle(int style) {
     ApplyStyle();
 }
 
-void TextBox::SetEnabled(bool enabled) {
-    Surface().SetEnabled(enabled);
-}
-
 void TextBox::SetLocked(bool locked) {
     locked_ = locked;
     Edit().setReadOnly(locked);
@@ -71,21 +62,6 @@ void TextBox::SetLocked(bool locked) {
 void TextBox::SetMaxLength(int length) {
     maxLength_ = length;
     Edit().setMaxLength(length > 0 ? length : 32767);
-}
-
-void TextBox::SetFont(const gdi::Font& font) {
-    font_ = font;
-    Edit().setFont(QtConvert::ToQFont(font));
-}
-
-void TextBox::SetForeColor(OLE_COLOR color) {
-    foreColor_ = color;
-    ApplyStyle();
-}
-
-void TextBox::SetBackColor(OLE_COLOR color) {
-    backColor_ = color;
-    ApplyStyle();
 }
 
 int TextBox::SelStart() const {
@@ -109,35 +85,29 @@ void TextBox::ApplyStyle() {
     Edit().setStyleSheet(
         QString("QLineEdit { %1 padding: 0px; margin: 0px; background-color: %2; color: %3; }"
                 " QLineEdit:disabled { color: #6D6D6D; }")
-            .arg(border, QtConvert::ToQColor(backColor_).name(), QtConvert::ToQColor(foreColor_).name()));
+            .arg(border, QtConvert::ToQColor(BackColor()).name(), QtConvert::ToQColor(ForeColor()).name()));
 }
 
 void TextBox::InitProperties() {
-    SetFont(Parent() ? Parent()->Font() : gdi::Font{});
+    SetFont(FormFont());
     SetText(Name());
 }
 
 void TextBox::ReadProperties(PropertyBag& bag) {
-    SetFont(bag.ReadProperty("Font", Parent() ? Parent()->Font() : gdi::Font{}));
+    ReadCommon(bag);
     SetAppearance(bag.ReadProperty("Appearance", 1));
     SetBorderStyle(bag.ReadProperty("BorderStyle", 1));
-    SetEnabled(bag.ReadProperty("Enabled", true));
     SetLocked(bag.ReadProperty("Locked", false));
     SetMaxLength(bag.ReadProperty("MaxLength", 0));
-    SetForeColor(bag.ReadProperty("ForeColor", 0x80000008u));
-    SetBackColor(bag.ReadProperty("BackColor", 0x80000005u));
     SetText(bag.ReadProperty("Text", ""));
 }
 
 void TextBox::WriteProperties(PropertyBag& bag) {
-    bag.WriteProperty("Font", font_, Parent() ? Parent()->Font() : gdi::Font{});
+    WriteCommon(bag);
     bag.WriteProperty("Appearance", appearance_, 1);
     bag.WriteProperty("BorderStyle", borderStyle_, 1);
-    bag.WriteProperty("Enabled", Enabled(), true);
     bag.WriteProperty("Locked", locked_, false);
     bag.WriteProperty("MaxLength", maxLength_, 0);
-    bag.WriteProperty("ForeColor", foreColor_, 0x80000008u);
-    bag.WriteProperty("BackColor", backColor_, 0x80000005u);
     bag.WriteProperty("Text", Text(), std::string());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/gdi/Font.h"
-#include "platform/ui/Control.h"
+#include "platform/ui/PlainControl.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +13,7 @@ class EditWidget;
 // The plain single-line text box. Typed characters reach KeyPress before they are inserted: a
 // handler that sets KeyAscii to 0 discards the character, another code is inserted in its place.
 // Change runs after every change of the text, typed or assigned.
-class TextBox : public Control {
+class TextBox : public PlainControl {
   public:
     struct Events {
         std::function<void()> Change;
@@ -35,18 +34,10 @@ class TextBox : public Control {
     // 0 none, 1 fixed single.
     int BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int style);
-    bool Enabled() const { return Surface().Enabled(); }
-    void SetEnabled(bool enabled);
     bool Locked() const { return locked_; }
     void SetLocked(bool locked);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
-    const gdi::Font& Font() const { return font_; }
-    void SetFont(const gdi::Font& font);
-    OLE_COLOR ForeColor() const { return foreColor_; }
-    void SetForeColor(OLE_COLOR color);
-    OLE_COLOR BackColor() const { return backColor_; }
-    void SetBackColor(OLE_COLOR color);
     // Caret position and selection, in characters.
     int SelStart() const;
     void SetSelStart(int start);
@@ -58,15 +49,12 @@ class TextBox : public Control {
 
   private:
     EditWidget& Edit() const;
-    void ApplyStyle();
+    void ApplyStyle() override;
 
     int appearance_ = 1;
     int borderStyle_ = 1;
     bool locked_ = false;
     int maxLength_ = 0;
-    gdi::Font font_;
-    OLE_COLOR foreColor_ = 0x80000008; // window text
-    OLE_COLOR backColor_ = 0x80000005; // window
 };
 
 } // namespace kestrin::ui

@@ -12,23 +12,6 @@ namespace kestrin::ui {
 
 namespace {
 
-gdi::COLORREF Translated(OLE_COLOR color, gdi::COLORREF fallback) {
-    const std::int64_t rgb = gdi::TranslateColor(color);
-    return rgb < 0 ? fallback : static_cast<gdi::COLORREF>(rgb);
-}
-
-std::int16_t ShiftOf(WPARAM flags) {
-    return static_cast<std::int16_t>(((flags & MK_SHIFT) ? vbShiftMask : 0) |
-                                     ((flags & MK_CONTROL) ? vbCtrlMask : 0) |
-                                     (IsKeyDown(VK_MENU) ? vbAltMask : 0));
-}
-
-std::int16_t KeyShift() {
-    return static_cast<std::int16_t>((IsKeyDown(VK_SHIFT) ? vbShiftMask : 0) |
-                                     (IsKeyDown(VK_CONTROL) ? vbCtrlMask : 0) |
-                                     (IsKeyDown(VK_MENU) ? vbAltMask : 0));
-}
-
 std::int16_t HeldButtons(WPARAM flags) {
     return static_cast<std::int16_t>(((flags & MK_LBUTTON) ? vbLeftButton : 0) |
                                      ((flags & MK_RBUTTON) ? vbRightButton : 0) |
@@ -63,7 +46,7 @@ UserControl::UserControl(std::string kind)
     Surface().SetCanFocus(true);
     Surface().ShowCanvas(&drawing_->canvas);
     drawing_->dc.SelectObject(drawing_->font);
-    drawing_->dc.SetTextColor(Translated(foreColor_, gdi::RGB(0, 0, 0)));
+    drawing_->dc.SetTextColor(ToRgb(foreColor_, gdi::RGB(0, 0, 0)));
 }
 
 UserControl::~UserControl() {
@@ -93,7 +76,7 @@ double UserControl::TextHeight(std::string_view text) const {
 }
 
 void UserControl::Cls() {
-    drawing_->canvas.Fill(Translated(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE)));
+    drawing_->canvas.Fill(ToRgb(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE)));
     drawing_->dc.MoveTo(0, 0);
 }
 
@@ -122,7 +105,7 @@ void UserControl::SetFontName(const std::string& name) {
 
 void UserControl::SetForeColor(OLE_COLOR color) {
     foreColor_ = color;
-    drawing_->dc.SetTextColor(Translated(color, gdi::RGB(0, 0, 0)));
+    drawing_->dc.SetTextColor(ToRgb(color, gdi::RGB(0, 0, 0)));
 }
 
 void UserControl::SetBackColor(OLE_COLOR color) {
@@ -140,7 +123,7 @@ void UserControl::PropertyChanged(std::string_view name) {
 
 void UserControl::SizeCanvas() {
     drawing_->canvas.Resize(ScaleWidth(), ScaleHeight(),
-                            Translated(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE)));
+                            ToRgb(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE)));
     Surface().Backend().InvalidateCanvas();
 }
 
@@ -174,7 +157,7 @@ LRESULT UserControl::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM lPar
 void UserControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
     const float x = static_cast<float>(GET_X_LPARAM(lParam));
     const float y = static_cast<float>(GET_Y_LPARAM(lParam));
-    const std::int16_t shift = ShiftOf(wParam);
+    const std::int16_t shift = HeldShift();
     switch (msg) {
     case WM_MOUSEMOVE:
         MouseMove(HeldButtons(wParam), shift, x, y);
@@ -207,11 +190,11 @@ bool UserControl::HandleKey(UINT msg, WPARAM wParam) {
     switch (msg) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        KeyDown(code, KeyShift());
+        KeyDown(code, HeldShift());
         return true;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        KeyUp(code, KeyShift());
+        KeyUp(code, HeldShift());
         return true;
     case WM_CHAR: {
         std::int16_t ascii = code;

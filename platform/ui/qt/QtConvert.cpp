@@ -1,6 +1,7 @@
 #include "platform/ui/qt/QtConvert.h"
 
 #include "platform/gdi/Color.h"
+#include "platform/ui/Platform.h"
 
 #include <QPixmap>
 
@@ -18,9 +19,7 @@ QFont QtConvert::ToQFont(const gdi::Font& font) {
 }
 
 QColor QtConvert::ToQColor(OLE_COLOR color) {
-    const std::int64_t rgb = gdi::TranslateColor(color);
-    if (rgb < 0) return QColor(0, 0, 0);
-    const auto c = static_cast<gdi::COLORREF>(rgb);
+    const gdi::COLORREF c = ToRgb(color, gdi::RGB(0, 0, 0));
     return QColor(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
 }
 
