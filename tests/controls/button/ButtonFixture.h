@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "controls/button/bt.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/testing/Harness.h"
+
+namespace kestrin::testing {
+
+// Puts a button on a form the way the window's stored description does: sited, then its
+// property set read (run mode by default, so the hooks are in place).
+inline bt& AddButton(ui::Form& form, const std::string& name, int left = 150, int tabIndex = 1,
+                     const ui::PropertyBag& bag = {}) {
+    auto owned = std::make_unique<bt>();
+    bt& button = *owned;
+    form.Add(std::move(owned), name, left, 2520, 1095, 315, tabIndex);
+    ui::PropertyBag stored = bag;
+    button.ReadProperties(stored);
+    return button;
+}
+
+// Moves the mouse onto the button through the host's input path: the host's move handling runs,
+// then the hook (the first move after entering raises MouseEnter).
+inline void EnterButton(bt& button) {
+    ui::testing::Harness::MouseMove(button.Surface(), 10, 10);
+}
+
+// Everything a button raised, in order, as short names ("Click", "MouseUp", ...).
+struct EventLog {
+    std::vector<std::string> names;
+
+    void Attach(bt& button) {
+        auto add = [this](const char* name) { return [this, name]() { names.push_back(name); }; };
+        button.Event.Click = add("Click");
+        button.Event.DblClick = add("DblClick");
+        button.Event.MouseEnter = add("MouseEnter");
+        button.Event.MouseLeave = add("MouseLeave");
+        auto mouse = [this](const char* name) {
+            return [this, name](std::int16_t&, std::int16_t&, float&, float&) { names.push_back(name); };
+        };
+        button.Event.MouseDown = mouse("MouseDown");
+        button.Event.MouseMove = mouse("MouseMove");
+        button.Event.MouseUp = mouse("MouseUp");
+        auto key = [this](const char* name) {
+            return [this, name](std::int16_t&, std::int16_t&) { names.push_back(name); };
+        };
+        button.Event.KeyDown = key("KeyDown");
+        button.Event.KeyUp = key("KeyUp");
+    }
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : names)
+            n += s == name ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace kestrin::testing

@@ -1,0 +1,304 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Messages.h"
+#include "tests/controls/button/ButtonFixture.h"
+
+namespace kestrin {
+namespace {
+
+using testing::AddButton;
+using testing::EventLog;
+using Events = std::vector<std::string>;
+
+constexpr std::int16_t kLeft = ui::vbLeftButton;
+constexpr std::int16_t kRight = ui::vbRightButton;
+
+class btInput : public ::testing::Test {
+  protected:
+    ui::Form form;
+    bt& button = AddButton(form, "Command2");
+    EventLog log;
+
+    void SetUp() override {
+        ASSERT_TRUE(ui::testing::Harness::ShowForm(form));
+        testing::EnterButton(button); // hovered from here on
+        log.Attach(button);
+    }
+    void Click(float x = 10, float y = 10) {
+        button.MouseDown(kLeft, 0, 10, 10);
+        button.MouseUp(kLeft, 0, x, y);
+    }
+    void Space(std::int16_t shift = 0) {
+        button.KeyDown(ui::VK_SPACE, shift);
+        button.KeyUp(ui::VK_SPACE, shift);
+    }
+};
+
+// The transitions of mState, row by row as the table above bt's input handlers gives them.
+enum class Trigger {
+    LeftDown,
+    MouseMove,
+    LeftUp,
+    DoubleClick,
+    SpaceDown,
+    SpaceUp,
+    AccessKey,
+    FocusGained,
+    FocusLost,
+    MouseEnters,
+    MouseLeaves,
+    ParentActivated,
+    ParentDeactivated,
+};
+
+struct Given {
+    bool hover = false, leftDown = false, spaceDown = false, checkBox = false, value = false, enabled = true,
+         parentActive = true;
+    int state = 0;
+};
+
+struct Row {
+    const char* name;
+    Trigger trigger;
+    Given given;
+    int expected;
+    bool redraw;
+};
+
+void Fire(bt& button, Trigger trigger) {
+    ui::LRESULT result = 0;
+    bool handled = false;
+    ui::HWND hWnd = button.hWnd();
+    ui::WPARAM wParam = 0;
+    ui::LPARAM lParam = 0;
+    auto hook = [&](ui::UINT msg, ui::WPARAM w) {
+        wParam = w;
+        button.zSubclass_Proc(false, handled, result, hWnd, msg, wParam, lParam);
+    };
+    switch (trigger) {
+    case Trigger::LeftDown:
+        button.MouseDown(kLeft, 0, 10, 10);
+        break;
+    case Trigger::MouseMove:
+        button.MouseMove(0, 0, 10, 10);
+        break;
+    case Trigger::LeftUp:
+        button.MouseUp(kLeft, 0, 10, 10);
+        break;
+    case Trigger::DoubleClick:
+        button.mLastButton = kLeft;
+        button.DblClick();
+        break;
+    case Trigger::SpaceDown:
+        button.KeyDown(ui::VK_SPACE, 0);
+        break;
+    case Trigger::SpaceUp:
+        button.KeyUp(ui::VK_SPACE, 0);
+        break;
+    case Trigger::AccessKey:
+        button.AccessKeyPress('s');
+        break;
+    case Trigger::FocusGained:
+        button.GotFocus();
+        break;
+    case Trigger::FocusLost:
+        button.LostFocus();
+        break;
+    case Trigger::MouseEnters:
+        hook(ui::WM_MOUSEMOVE, 0);
+        break;
+    case Trigger::MouseLeaves:
+        hook(ui::WM_MOUSELEAVE, 0);
+        break;
+    case Trigger::ParentActivated:
+        hook(ui::WM_ACTIVATE, ui::WA_ACTIVE);
+        break;
+    case Trigger::ParentDeactivated:
+        hook(ui::WM_ACTIVATE, ui::WA_INACTIVE);
+        break;
+    }
+}
+
+TEST_F(btInput, StateTable) {
+    const Given hover{.hover = true};
+    const Row rows[] = {
+        {"left down, hover", Trigger::LeftDown, {.hover = true, .state = 1}, 2, true},
+        {"left down, elsewhere", Trigger::LeftDown, {.state = 1}, 1, true},
+        {"move, hover, left down", Trigger::MouseMove, {.hover = true, .leftDown = true}, 2, true},
+        {"move, hover", Trigger::MouseMove, hover, 1, true},
+        {"move, hover, space down",
+         Trigger::MouseMove,
+         {.hover = true, .spaceDown = true, .state = 2},
+         2,
+         true},
+        {"left up", Trigger::LeftUp, {.hover = true, .leftDown = true, .state = 2}, 2, true},
+        {"double click", Trigger::DoubleClick, {}, 2, true},
+        {"space down", Trigger::SpaceDown, {}, 2, true},
+        {"space down, check box", Trigger::SpaceDown, {.checkBox = true}, 0, false},
+        {"space up, elsewhere", Trigger::SpaceUp, {.spaceDown = true, .state = 2}, 0, true},
+        {"space up, hover, left down",
+         Trigger::SpaceUp,
+         {.hover = true, .leftDown = true, .spaceDown = true},
+         2,
+         true},
+        {"space up, hover", Trigger::SpaceUp, {.hover = true, .spaceDown = true, .state = 2}, 1, true},
+        {"access key unchecks", Trigger::AccessKey, {.checkBox = true, .value = true, .state = 2}, 0, true},
+        {"focus gained, hover", Trigger::FocusGained, {.hover = true}, 1, false},
+        {"focus gained, elsewhere", Trigger::FocusGained, {.state = 1}, 0, false},
+        {"focus gained, left down", Trigger::FocusGained, {.leftDown = true, .state = 2}, 2, false},
+        {"focus lost, active, hover", Trigger::FocusLost, {.hover = true, .state = 2}, 1, true},
+        {"focus lost, inactive, hover",
+         Trigger::FocusLost,
+         {.hover = true, .parentActive = false, .state = 2},
+         0,
+         true},
+        {"focus lost, elsewhere", Trigger::FocusLost, {.state = 2}, 0, true},
+        {"mouse enters", Trigger::MouseEnters, {}, 1, true},
+        {"mouse enters, space down", Trigger::MouseEnters, {.spaceDown = true, .state = 2}, 2, true},
+        {"mouse leaves", Trigger::MouseLeaves, {.hover = true, .state = 1}, 0, true},
+        {"mouse leaves, space down",
+         Trigger::MouseLeaves,
+         {.hover = true, .spaceDown = true, .state = 2},
+         2,
+         false},
+        {"mouse leaves, disabled",
+         Trigger::MouseLeaves,
+         {.hover = true, .enabled = false, .state = 1},
+         1,
+         true},
+        {"parent activated", Trigger::ParentActivated, {.parentActive = false, .state = 2}, 0, true},
+        {"parent deactivated",
+         Trigger::ParentDeactivated,
+         {.hover = true, .leftDown = true, .state = 2},
+         0,
+         true},
+    };
+    const gdi::RECT untouched{-7, -7, -7, -7};
+    for (const Row& row : rows) {
+        button.mHover = row.given.hover;
+        button.mLeftDown = row.given.leftDown;
+        button.mSpaceDown = row.given.spaceDown;
+        button.mCheckBoxMode = row.given.checkBox;
+        button.mValue = row.given.value;
+        button.mEnabled = row.given.enabled;
+        button.mParentActive = row.given.parentActive;
+        button.mState = row.given.state;
+        button.mClientRect = untouched; // every Redraw rebuilds it
+        Fire(button, row.trigger);
+        EXPECT_EQ(button.mState, row.expected) << row.name;
+        EXPECT_EQ(button.mClientRect != untouched, row.redraw) << row.name;
+    }
+}
+
+TEST_F(btInput, ClickComesBeforeMouseUp) {
+    Click();
+    EXPECT_EQ(log.names, (Events{"MouseDown", "Click", "MouseUp"}));
+    EXPECT_EQ(button.mState, 2); // until the mouse moves
+    button.MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(button.mState, 1);
+}
+
+TEST_F(btInput, ReleasedOutsideRaisesMouseUpAndNoClick) {
+    button.CheckBoxMode(true);
+    const float w = static_cast<float>(button.ScaleWidth()), h = static_cast<float>(button.ScaleHeight());
+    // The edges count as outside.
+    for (auto [x, y] : {std::pair{-5.0f, 10.0f}, {0.0f, 10.0f}, {10.0f, 0.0f}, {w, 10.0f}, {10.0f, h}}) {
+        log.names.clear();
+        Click(x, y);
+        EXPECT_EQ(log.names, (Events{"MouseDown", "MouseUp"})) << x << "," << y;
+        EXPECT_FALSE(button.Value());
+    }
+}
+
+TEST_F(btInput, RightClickRaisesOnlyMouseUp) {
+    button.MouseDown(kRight, 0, 10, 10);
+    button.MouseUp(kRight, 0, 10, 10);
+    EXPECT_EQ(log.names, (Events{"MouseUp"}));
+}
+
+TEST_F(btInput, DoubleClickReplaysMouseDownFirst) {
+    Click();
+    button.DblClick();
+    button.MouseUp(kLeft, 0, 10, 10);
+    EXPECT_EQ(log.names,
+              (Events{"MouseDown", "Click", "MouseUp", "MouseDown", "DblClick", "Click", "MouseUp"}));
+}
+
+TEST_F(btInput, SpaceClicksBeforeKeyUp) {
+    Space();
+    EXPECT_EQ(log.names, (Events{"KeyDown", "Click", "KeyUp"}));
+}
+
+TEST_F(btInput, AltSpaceRaisesNoKeyDownButStillClicks) {
+    Space(ui::vbAltMask);
+    EXPECT_EQ(log.names, (Events{"Click", "KeyUp"}));
+}
+
+TEST_F(btInput, SpaceReleasedWhileTheLeftButtonIsHeldDoesNotClick) {
+    button.mHover = true;
+    button.MouseDown(kLeft, 0, 10, 10);
+    Space();
+    EXPECT_EQ(log.Count("Click"), 0);
+}
+
+TEST_F(btInput, SpaceReleasedWithTheCursorElsewhereClicksAndLooksNormal) {
+    button.KeyDown(ui::VK_SPACE, 0);
+    button.mHover = false;
+    button.KeyUp(ui::VK_SPACE, 0);
+    EXPECT_EQ(log.Count("Click"), 1);
+    EXPECT_EQ(button.mState, 0);
+}
+
+TEST_F(btInput, CheckBoxModeToggles) {
+    button.CheckBoxMode(true);
+    Click();
+    EXPECT_TRUE(button.Value()) << "a click inside checks";
+    Click();
+    EXPECT_FALSE(button.Value()) << "and unchecks";
+
+    button.KeyDown(ui::VK_SPACE, 0);
+    EXPECT_TRUE(button.Value()) << "space toggles at key down";
+    button.KeyUp(ui::VK_SPACE, 0);
+    EXPECT_TRUE(button.Value()) << "and not again at key up";
+
+    log.names.clear();
+    button.AccessKeyPress('s');
+    EXPECT_FALSE(button.Value()) << "an access key toggles";
+    EXPECT_EQ(log.names, (Events{"Click"}));
+}
+
+TEST_F(btInput, EnterAndEscapeAsAccessKeysDoNothingInCheckBoxMode) {
+    button.CheckBoxMode(true);
+    button.AccessKeyPress(ui::VK_RETURN);
+    button.AccessKeyPress(ui::VK_ESCAPE);
+    EXPECT_FALSE(button.Value());
+    EXPECT_TRUE(log.names.empty());
+    // Enter as a key clicks without toggling.
+    button.KeyDown(ui::VK_RETURN, 0);
+    EXPECT_FALSE(button.Value());
+    EXPECT_EQ(log.names, (Events{"Click", "KeyDown"}));
+}
+
+TEST_F(btInput, DisabledButtonIgnoresAccessKeys) {
+    button.Enabled(false);
+    button.AccessKeyPress('s');
+    EXPECT_TRUE(log.names.empty());
+}
+
+TEST_F(btInput, ClickHandlerMayDestroyTheButton) {
+    auto owned = std::make_unique<bt>();
+    owned->Move(0, 0, 1095, 315);
+    bool mouseUp = false;
+    owned->Event.Click = [&] { owned.reset(); };
+    owned->Event.MouseUp = [&](std::int16_t&, std::int16_t&, float&, float&) { mouseUp = true; };
+    owned->MouseUp(kLeft, 0, 1, 1);
+    EXPECT_FALSE(owned);
+    EXPECT_FALSE(mouseUp);
+}
+
+} // namespace
+} // namespace kestrin
