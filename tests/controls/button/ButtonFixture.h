@@ -14,21 +14,19 @@
 namespace kestrin::testing {
 
 // Puts a button on a form the way the window's stored description does: sited, then its
-// property set read (run mode by default, so the hooks are in place).
+// property set read (forms run in run mode by default, so the hooks are in place).
 inline bt& AddButton(ui::Form& form, const std::string& name, int left = 150, int tabIndex = 1,
                      const ui::PropertyBag& bag = {}) {
-    auto owned = std::make_unique<bt>();
-    bt& button = *owned;
-    form.Add(std::move(owned), name, left, 2520, 1095, 315, tabIndex);
-    ui::PropertyBag stored = bag;
-    button.ReadProperties(stored);
-    return button;
+    return form.Add(std::make_unique<bt>(), ui::ControlPlacement{name, left, 2520, 1095, 315, tabIndex},
+                    &bag);
 }
 
 // Moves the mouse onto the button through the host's input path: the host's move handling runs,
-// then the hook (the first move after entering raises MouseEnter).
+// then the hook (the first move after entering raises MouseEnter). The host drops a move to
+// where the cursor already is, so successive calls alternate between two points.
 inline void EnterButton(bt& button) {
-    ui::testing::Harness::MouseMove(button.Surface(), 10, 10);
+    static int calls = 0;
+    ui::testing::Harness::MouseMove(button.Surface(), 10 + calls++ % 2, 10);
 }
 
 // Everything a button raised, in order, as short names ("Click", "MouseUp", ...).

@@ -94,7 +94,8 @@ TEST(btHook, ParentActivationResetsTheState) {
     ui::Form form;
     bt& button = AddButton(form, "Command2");
     ASSERT_TRUE(ui::testing::Harness::ShowForm(form));
-    Press(button);
+    button.mState = 2;
+    button.mLeftDown = true;
     button.mSpaceDown = true;
     button.mHasFocus = true;
     ui::testing::Harness::Deactivate(form);
@@ -111,12 +112,8 @@ TEST(btHook, ParentActivationResetsTheState) {
 TEST(btHook, MessagesPassThroughWithTheirResult) {
     Answering answering; // outlives the form that calls it
     ui::Form form;
-    auto owned = std::make_unique<bt>();
-    bt& button = *owned;
-    form.Add(std::move(owned), "Command2", 150, 2520, 1095, 315, 1);
     answering.Install(form.hWnd()); // below the button's hook on the form
-    ui::PropertyBag bag;
-    button.ReadProperties(bag);
+    AddButton(form, "Command2");
     EXPECT_EQ(ui::SendMessage(form.hWnd(), kPrivateMessage, 0, 0), kPrivateResult);
     // A hooked message goes to the procedures below as well; its result is theirs.
     const int seen = answering.seen;

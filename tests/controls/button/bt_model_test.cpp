@@ -167,10 +167,7 @@ TEST(btPropertySet, AnEmptySetGivesTheStoredDefaults) {
 
 TEST(btProperties, NewInstanceTakesItsCreationValues) {
     ui::Form form;
-    auto owned = std::make_unique<bt>();
-    bt& button = *owned;
-    form.Add(std::move(owned), "Command7", 0, 0, 1095, 315, 1);
-    button.InitProperties();
+    bt& button = form.Add(std::make_unique<bt>(), ui::ControlPlacement{"Command7", 0, 0, 1095, 315, 1});
     EXPECT_EQ(button.Caption(), "Command7");
     EXPECT_EQ(button.ButtonStyle(), 0);
     EXPECT_TRUE(button.ShowFocusRect());
