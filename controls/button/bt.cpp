@@ -1,5 +1,7 @@
 #include "controls/button/bt.h"
 
+#include "platform/ui/ControlRegistry.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Platform.h"
 
@@ -73,7 +75,13 @@ void bt::SetAccessKeys() {
     UserControl::SetAccessKeys(AccessKeyOf(mCaption));
 }
 
-void bt::About() {}
+void bt::Register(ui::ControlRegistry& registry) {
+    registry.Add("bt", [] { return std::make_unique<bt>(); });
+}
+
+void bt::About() {
+    ui::Dialogs::MessageBox("bt 多风格按钮：十六种外观，可作复选按钮。", ui::vbInformation, "关于");
+}
 
 void bt::BackColor(OleColor New_BackColor) {
     mBackColor = New_BackColor;

@@ -14,6 +14,7 @@
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/Rect.h"
 #include "platform/gdi/Region.h"
+#include "platform/ui/ControlRegistry.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/UserControl.h"
 #include "platform/ui/Window.h"
@@ -42,6 +43,8 @@ class bt : public ui::UserControl {
 
     bt();
     ~bt() override;
+    // Makes the kind "bt" of a stored form description create a bt.
+    static void Register(ui::ControlRegistry& registry);
 
     // Hook callback: a trampoline calls it before (bBefore true) or after the previous window
     // procedure of a hooked window, for the messages of the matching table.

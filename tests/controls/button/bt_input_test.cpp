@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/Platform.h"
 #include "tests/controls/button/ButtonFixture.h"
 
 namespace kestrin {
@@ -298,6 +299,48 @@ TEST_F(btInput, ClickHandlerMayDestroyTheButton) {
     owned->MouseUp(kLeft, 0, 1, 1);
     EXPECT_FALSE(owned);
     EXPECT_FALSE(mouseUp);
+}
+
+} // namespace
+} // namespace kestrin
+
+namespace kestrin {
+namespace {
+
+TEST_F(btInput, ArrowKeysMoveTheFocusAndStillRaiseKeyDown) {
+    bt& next = testing::AddButton(form, "Command3", 1770, 2);
+    ASSERT_TRUE(button.Surface().SetFocus());
+    button.KeyDown(ui::VK_RIGHT, 0);
+    ui::testing::Harness::ProcessEvents();
+    EXPECT_EQ(ui::GetFocus(), next.hWnd());
+    EXPECT_EQ(log.Count("KeyDown"), 1);
+    next.KeyDown(ui::VK_UP, 0);
+    ui::testing::Harness::ProcessEvents();
+    EXPECT_EQ(ui::GetFocus(), button.hWnd());
+}
+
+TEST_F(btInput, AccessKeyThroughTheFormClicks) {
+    button.Caption("分割(&S)");
+    EXPECT_TRUE(form.RouteAccessKey('s'));
+    EXPECT_EQ(log.names, (Events{"Click"}));
+}
+
+TEST_F(btInput, SpaceHoldsTheMouseCaptureUntilReleased) {
+    button.KeyDown(ui::VK_SPACE, 0);
+    EXPECT_EQ(ui::GetCapture(), button.hWnd());
+    button.KeyUp(ui::VK_SPACE, 0);
+    EXPECT_EQ(ui::GetCapture(), 0) << "the next click elsewhere must not land on the button";
+}
+
+TEST_F(btInput, MovesOutsideWhileCapturedRaiseOneMouseLeave) {
+    button.MouseDown(kLeft, 0, 10, 10);
+    ui::testing::Harness::MouseMove(form.Surface(), 2, 2); // the cursor is elsewhere now
+    button.mHover = true;
+    log.names.clear();
+    button.MouseMove(ui::vbLeftButton, 0, -40, -40);
+    button.MouseMove(ui::vbLeftButton, 0, -41, -40);
+    EXPECT_EQ(log.names, (Events{"MouseLeave", "MouseMove", "MouseMove"}));
+    EXPECT_FALSE(button.mHover);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Color.h"
+#include "platform/ui/ControlRegistry.h"
+#include "platform/ui/FormDescription.h"
+#include "platform/ui/Platform.h"
 #include "tests/controls/button/ButtonFixture.h"
 
 namespace kestrin {
@@ -216,6 +219,50 @@ TEST(btResize, NeverSmallerThan220Twips) {
     button.Move(0, 0, 1095, 315);
     EXPECT_EQ(button.Width(), 1095);
     EXPECT_EQ(button.Height(), 315);
+}
+
+} // namespace
+} // namespace kestrin
+
+namespace kestrin {
+namespace {
+
+TEST(btRegistry, StoredDescriptionCreatesButtons) {
+    ui::ControlRegistry registry;
+    bt::Register(registry);
+    const char* text = "kestrin-form 1\n"
+                       "form MainF\n"
+                       "control bt Command2\n"
+                       "  place 150 2520 1095 315 1 \"\"\n"
+                       "  buttonstyle = 4\n"
+                       "  caption = \"分割(&S)\"\n"
+                       "  backcolor = 14935011\n"
+                       "end\n";
+    ui::FormDescription description;
+    std::string error;
+    ASSERT_TRUE(ui::FormDescription::Parse(text, description, error)) << error;
+    ui::Form form;
+    EXPECT_EQ(form.LoadDescription(description, registry), "");
+    auto* button = dynamic_cast<bt*>(form.FindControl("Command2"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ButtonStyle(), 4);
+    EXPECT_EQ(button->Caption(), "分割(&S)");
+    EXPECT_EQ(button->AccessKeys(), "s");
+    EXPECT_EQ(button->BackColor(), gdi::RGB(227, 227, 227));
+    EXPECT_EQ(button->Width(), 1095);
+}
+
+TEST(btRunMode, HandPointerLoadsTheHandCursor) {
+    ui::PropertyBag bag;
+    bag.Set("handpointer", true);
+    ui::Form form;
+    bt& button = testing::AddButton(form, "Command2", 150, 1, bag);
+    EXPECT_TRUE(button.HandPointer());
+    EXPECT_NE(button.mHandCursor, 0);
+    EXPECT_EQ(button.mHandCursor, ui::LoadCursor(ui::IDC_HAND));
+    EXPECT_TRUE(button.mTrackOK);
+    EXPECT_TRUE(button.mTrackUser32);
+    EXPECT_TRUE(button.mIsNT);
 }
 
 } // namespace
