@@ -59,4 +59,17 @@ struct EventLog {
     }
 };
 
+// A button on a shown form, its events logged.
+class ShownButton : public ::testing::Test {
+  protected:
+    ui::Form form;
+    bt& button = AddButton(form, "Command2");
+    EventLog log;
+
+    void SetUp() override {
+        ASSERT_TRUE(ui::testing::Harness::ShowForm(form));
+        log.Attach(button);
+    }
+};
+
 } // namespace kestrin::testing

@@ -38,6 +38,8 @@ void Deactivate(ui::Form& form) {
     ui::SendMessage(form.hWnd(), ui::WM_ACTIVATE, ui::WA_INACTIVE, 0);
 }
 
+using btHookShown = testing::ShownButton;
+
 void Press(bt& button) {
     button.mHover = true;
     button.MouseDown(ui::vbLeftButton, 0, 10, 10);
@@ -66,12 +68,7 @@ TEST(btHook, DesignModeInstallsNothing) {
     EXPECT_EQ(button.FindHook(form.hWnd(), false), -1);
 }
 
-TEST(btHook, MouseEnterOnceOnTheFirstMoveAndMouseLeaveOnLeave) {
-    ui::Form form;
-    bt& button = AddButton(form, "Command2");
-    ASSERT_TRUE(ui::testing::Harness::ShowForm(form));
-    EventLog log;
-    log.Attach(button);
+TEST_F(btHookShown, MouseEnterOnceOnTheFirstMoveAndMouseLeaveOnLeave) {
     testing::EnterButton(button);
     testing::EnterButton(button);
     // The host handles the move first, so MouseMove comes before MouseEnter.
@@ -90,10 +87,7 @@ TEST(btHook, MouseEnterOnceOnTheFirstMoveAndMouseLeaveOnLeave) {
     EXPECT_EQ(log.Count("MouseEnter"), 1) << "entering again is seen again";
 }
 
-TEST(btHook, ParentActivationResetsTheState) {
-    ui::Form form;
-    bt& button = AddButton(form, "Command2");
-    ASSERT_TRUE(ui::testing::Harness::ShowForm(form));
+TEST_F(btHookShown, ParentActivationResetsTheState) {
     button.mState = 2;
     button.mLeftDown = true;
     button.mSpaceDown = true;
@@ -133,12 +127,7 @@ TEST(btHook, SameMessageTwiceKeepsOneEntryAndMinusOneMeansEvery) {
     EXPECT_THROW(button.HookMessage(12345, ui::WM_MOUSEMOVE, HookAfter), std::out_of_range);
 }
 
-TEST(btHook, UnhookRestoresThePreviousProcedureAndFreesTheRecord) {
-    ui::Form form;
-    bt& button = AddButton(form, "Command2");
-    ASSERT_TRUE(ui::testing::Harness::ShowForm(form));
-    EventLog log;
-    log.Attach(button);
+TEST_F(btHookShown, UnhookRestoresThePreviousProcedureAndFreesTheRecord) {
     const int index = button.FindHook(button.hWnd(), false);
     button.UnhookWindow(button.hWnd());
     EXPECT_EQ(button.FindHook(button.hWnd(), false), -1);

@@ -18,16 +18,12 @@ using Events = std::vector<std::string>;
 constexpr std::int16_t kLeft = ui::vbLeftButton;
 constexpr std::int16_t kRight = ui::vbRightButton;
 
-class btInput : public ::testing::Test {
+class btInput : public testing::ShownButton {
   protected:
-    ui::Form form;
-    bt& button = AddButton(form, "Command2");
-    EventLog log;
-
     void SetUp() override {
-        ASSERT_TRUE(ui::testing::Harness::ShowForm(form));
+        ShownButton::SetUp();
         testing::EnterButton(button); // hovered from here on
-        log.Attach(button);
+        log.names.clear();
     }
     void Click(float x = 10, float y = 10) {
         button.MouseDown(kLeft, 0, 10, 10);
