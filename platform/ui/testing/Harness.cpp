@@ -122,7 +122,11 @@ void Harness::DoubleClick(Window& window, int x, int y) {
 void Harness::MouseOut(Window& window) {
     QWindow* handle = TopHandle(window);
     if (!handle) return;
-    QCursor::setPos(handle->geometry().topLeft() - QPoint(1000, 1000));
+    // A corner of the screen the form does not cover (a real screen clamps points beyond it).
+    const QRect screen = handle->screen()->geometry();
+    const QPoint away =
+        handle->geometry().contains(screen.bottomRight()) ? screen.topLeft() : screen.bottomRight();
+    QCursor::setPos(away);
     // The top-level window hands the leave on to the widgets the mouse was in.
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(handle, &leave);

@@ -123,3 +123,40 @@ TEST_F(UserControlTest, PropertyChangedMarksTheForm) {
 
 } // namespace
 } // namespace kestrin::ui
+
+#include "platform/gdi/Picture.h"
+#include "platform/ui/qt/WindowBackend.h"
+
+#include <QWidget>
+
+namespace kestrin::ui {
+namespace {
+
+TEST_F(UserControlTest, MousePointerShapesAndTheHandCursor) {
+    QWidget* widget = probe->Surface().Backend().Widget();
+    probe->SetMousePointer(vbIbeam);
+    EXPECT_EQ(widget->cursor().shape(), Qt::IBeamCursor);
+    probe->SetMouseIcon(std::make_shared<gdi::Picture>(gdi::Picture::FromBitmap(gdi::Canvas(16, 16))));
+    probe->SetMousePointer(vbCustom);
+    EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
+    probe->SetMousePointer(vbDefault);
+    EXPECT_FALSE(widget->testAttribute(Qt::WA_SetCursor));
+
+    // The hand shows while the mouse is over the control, then the control's own pointer is back.
+    Harness::MouseMove(probe->Surface(), 10, 10);
+    SetCursor(LoadCursor(IDC_HAND));
+    EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
+    Harness::MouseMove(form.Surface(), 5, 5);
+    EXPECT_FALSE(widget->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(UserControlTest, CaptureKeepsTheMouseUntilReleased) {
+    EXPECT_EQ(GetCapture(), 0);
+    SetCapture(probe->hWnd());
+    EXPECT_EQ(GetCapture(), probe->hWnd());
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+} // namespace
+} // namespace kestrin::ui
