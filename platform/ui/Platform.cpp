@@ -126,7 +126,10 @@ HWND SetCapture(HWND handle) {
     if (!window) return previous;
     if (Window* old = Window::FromHandle(gCapture)) old->Backend().Widget()->releaseMouse();
     gCapture = handle;
-    if (window->Backend().Widget()->isVisible()) window->Backend().Widget()->grabMouse();
+    // Only a held button takes the mouse from every other window; the capture ends with the
+    // buttons' release, so a capture taken at the keyboard never locks the mouse in.
+    if (QApplication::mouseButtons() != Qt::NoButton && window->Backend().Widget()->isVisible())
+        window->Backend().Widget()->grabMouse();
     return previous;
 }
 

@@ -23,6 +23,8 @@ HWND WindowFromPoint(POINTAPI point);
 bool ScreenToClient(HWND window, POINTAPI& point);
 bool ClientToScreen(HWND window, POINTAPI& point);
 
+// The capture window gets the mouse while a button is held, wherever the mouse is; the capture
+// ends when the last button is released (or at ReleaseCapture).
 HWND SetCapture(HWND window); // returns the window that had the capture
 HWND GetCapture();
 bool ReleaseCapture();

@@ -3,6 +3,7 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/Region.h"
+#include "platform/ui/Platform.h"
 #include "platform/ui/qt/EditWidget.h"
 #include "platform/ui/qt/FormWidget.h"
 #include "platform/ui/qt/KeyMap.h"
@@ -220,6 +221,8 @@ void WindowBackend::RelayMouse(QMouseEvent* event) {
     const UINT msg =
         event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : ButtonMessage(event->type(), event->button());
     if (msg) window_.SendMessage(msg, flags, lParam);
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton && GetCapture() != 0)
+        ReleaseCapture();
 }
 
 void WindowBackend::RelayKeyOnly(QKeyEvent* event, bool down) {

@@ -156,6 +156,23 @@ TEST_F(UserControlTest, CaptureKeepsTheMouseUntilReleased) {
     EXPECT_EQ(GetCapture(), probe->hWnd());
     ReleaseCapture();
     EXPECT_EQ(GetCapture(), 0);
+
+    // Taken while the button is held, the capture brings the release to the control even
+    // outside it, and ends there.
+    Harness::MouseDown(probe->Surface(), 5, 5);
+    SetCapture(probe->hWnd());
+    probe->log.clear();
+    Harness::MouseUp(form.Surface(), 190, 90);
+    EXPECT_EQ(probe->log, (Log{"MouseUp 1 0 170,70"}));
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(UserControlTest, CaptureTakenAtTheKeyboardDoesNotLockTheMouseIn) {
+    auto& other = form.Add(std::make_unique<test::Probe>(), {"Probe2", 300, 1050, 600, 300, 2});
+    SetCapture(probe->hWnd());
+    Harness::Click(other.Surface(), 3, 3);
+    EXPECT_NE(std::find(other.log.begin(), other.log.end(), "Click"), other.log.end());
+    EXPECT_EQ(GetCapture(), 0);
 }
 
 } // namespace
