@@ -67,7 +67,10 @@ bt::bt() : UserControl("bt") {}
 
 bt::~bt() {
     // A hooked window must never call back into a destroyed button.
-    UnhookAll();
+    try {
+        UnhookAll();
+    } catch (...) {
+    }
 }
 
 void bt::SetAccessKeys() {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -337,6 +338,42 @@ TEST_F(btInput, MovesOutsideWhileCapturedRaiseOneMouseLeave) {
     button.MouseMove(ui::vbLeftButton, 0, -41, -40);
     EXPECT_EQ(log.names, (Events{"MouseLeave", "MouseMove", "MouseMove"}));
     EXPECT_FALSE(button.mHover);
+}
+
+} // namespace
+} // namespace kestrin
+
+namespace kestrin {
+namespace {
+
+// The same orders through the host's own input path, from the window system's events.
+TEST_F(btInput, HostInputKeepsTheEventOrder) {
+    using ui::testing::Harness;
+    struct Case {
+        const char* name;
+        std::function<void(ui::Window&)> act;
+        Events expected;
+    };
+    const Case cases[] = {
+        {"click", [](ui::Window& w) { Harness::Click(w, 12, 8); }, {"MouseDown", "Click", "MouseUp"}},
+        {"double click",
+         [](ui::Window& w) { Harness::DoubleClick(w, 12, 8); },
+         {"MouseDown", "Click", "MouseUp", "MouseDown", "DblClick", "Click", "MouseUp"}},
+        {"space",
+         [](ui::Window& w) {
+             Harness::KeyDown(w, ui::VK_SPACE);
+             Harness::KeyUp(w, ui::VK_SPACE);
+         },
+         {"KeyDown", "Click", "KeyUp"}},
+    };
+    ASSERT_TRUE(button.Surface().SetFocus());
+    for (const Case& c : cases) {
+        log.names.clear();
+        c.act(button.Surface());
+        Harness::ProcessEvents();
+        std::erase(log.names, "MouseMove"); // the cursor is moved to the point first
+        EXPECT_EQ(log.names, c.expected) << c.name;
+    }
 }
 
 } // namespace
