@@ -1,6 +1,7 @@
 #include "platform/gdi/Dc.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -11,14 +12,34 @@ namespace kestrin::gdi {
 
 namespace {
 
-// ceil(num / den) for den > 0.
-long long CeilDiv(long long num, long long den) {
-    return num >= 0 ? (num + den - 1) / den : -((-num) / den);
+// i * num / den rounded to the nearest integer, halves going down (toward the smaller
+// coordinate); 128-bit so that lines between far-off points do not overflow.
+long long RoundHalfDown(long long i, long long num, long long den) {
+    const __int128 twice = static_cast<__int128>(2) * i * num - den;
+    const __int128 d = static_cast<__int128>(2) * den;
+    return static_cast<long long>(twice >= 0 ? (twice + d - 1) / d : -((-twice) / d));
 }
 
-// num / den rounded to the nearest integer, halves going down (toward the smaller coordinate).
-int RoundHalfDown(long long num, long long den) {
-    return static_cast<int>(CeilDiv(2 * num - den, 2 * den));
+// The steps i in [0, n) at which start + i * step lies in [low, high).
+struct Steps {
+    long long first;
+    long long last;
+};
+Steps StepsWithin(long long start, int step, long long n, long long low, long long high) {
+    long long first = 0;
+    long long last = n;
+    if (step > 0) {
+        first = std::max(first, low - start);
+        last = std::min(last, high - start);
+    } else {
+        first = std::max(first, start - high + 1);
+        last = std::min(last, start - low + 1);
+    }
+    return {first, std::max(first, last)};
+}
+
+int SaturatedIncrement(int v) {
+    return v == INT_MAX ? v : v + 1;
 }
 
 struct EdgeColours {
@@ -40,19 +61,26 @@ EdgeColours EdgeBandColours(unsigned band) {
     }
 }
 
-// The one-pixel ring just inside rect, each pixel once, top row, bottom row, then the sides.
+// The one-pixel ring just inside rect, each pixel once, as far as it lies on a w x h canvas.
 template <class Fn>
-void ForRingPixels(const RECT& r, Fn&& fn) {
+void ForRingPixels(const RECT& r, int w, int h, Fn&& fn) {
     if (IsRectEmpty(r)) return;
-    for (int x = r.left; x < r.right; ++x)
-        fn(x, r.top);
-    if (r.bottom - 1 > r.top)
-        for (int x = r.left; x < r.right; ++x)
-            fn(x, r.bottom - 1);
-    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-        fn(r.left, y);
-        if (r.right - 1 > r.left) fn(r.right - 1, y);
-    }
+    const int x0 = std::max(r.left, 0);
+    const int x1 = std::min(r.right, w);
+    const auto row = [&](int y) {
+        if (y >= 0 && y < h)
+            for (int x = x0; x < x1; ++x)
+                fn(x, y);
+    };
+    const auto column = [&](int x) {
+        if (x >= 0 && x < w)
+            for (int y = std::max(r.top + 1, 0); y < std::min(r.bottom - 1, h); ++y)
+                fn(x, y);
+    };
+    row(r.top);
+    if (r.bottom - 1 > r.top) row(r.bottom - 1);
+    column(r.left);
+    if (r.right - 1 > r.left) column(r.right - 1);
 }
 
 } // namespace
@@ -169,18 +197,25 @@ void Dc::PenPixel(int x, int y) {
 bool Dc::LineTo(int x, int y) {
     const POINT from = std::exchange(mPosition, POINT{x, y});
     if (mPen.Style == PS_NULL) return true;
-    const long long dx = x - from.x;
-    const long long dy = y - from.y;
-    if (std::llabs(dx) >= std::llabs(dy)) {
-        const long long n = std::llabs(dx);
-        const int step = dx < 0 ? -1 : 1;
-        for (long long i = 0; i < n; ++i)
-            PenPixel(from.x + static_cast<int>(i) * step, from.y + RoundHalfDown(i * dy, n));
-    } else {
-        const long long n = std::llabs(dy);
-        const int step = dy < 0 ? -1 : 1;
-        for (long long i = 0; i < n; ++i)
-            PenPixel(from.x + RoundHalfDown(i * dx, n), from.y + static_cast<int>(i) * step);
+    const long long dx = static_cast<long long>(x) - from.x;
+    const long long dy = static_cast<long long>(y) - from.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const int step = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    // Only the steps that can reach the surface are walked; a wide pen reaches a little further.
+    const int margin = std::max(mPen.Width, 1);
+    const long long majorStart = xMajor ? from.x : from.y;
+    const long long majorSize = xMajor ? mCanvas->Width() : mCanvas->Height();
+    const Steps steps = StepsWithin(majorStart, step, n, -margin, majorSize + margin);
+    for (long long i = steps.first; i < steps.last; ++i) {
+        const long long major = majorStart + i * step;
+        const long long minor = (xMajor ? from.y : from.x) + RoundHalfDown(i, xMajor ? dy : dx, n);
+        const long long minorSize = xMajor ? mCanvas->Height() : mCanvas->Width();
+        if (minor < -margin || minor >= minorSize + margin) continue;
+        if (xMajor)
+            PenPixel(static_cast<int>(major), static_cast<int>(minor));
+        else
+            PenPixel(static_cast<int>(minor), static_cast<int>(major));
     }
     return true;
 }
@@ -190,7 +225,8 @@ bool Dc::LineTo(int x, int y) {
 bool Dc::FillRect(const RECT& rect, const Brush& brush) {
     if (brush.Style == BS_NULL) return true;
     const std::uint32_t native = Canvas::ToNative(brush.Color);
-    for (int y = rect.top; y < rect.bottom; ++y)
+    const clip::Rows rows = clip::OnCanvas(*mCanvas, rect.top, rect.bottom);
+    for (int y = rows.first; y < rows.last; ++y)
         clip::ForSpans(*mCanvas, mClip, y, rect.left, rect.right, [&](int x0, int x1) {
             std::fill(mCanvas->Row(y) + x0, mCanvas->Row(y) + x1, native);
         });
@@ -218,35 +254,48 @@ bool Dc::Rectangle(int left, int top, int right, int bottom) {
     return RoundRect(left, top, right, bottom, 0, 0);
 }
 
+template <class Fn>
+void Dc::ForShapePixels(const Region& shape, Fn&& fn) {
+    const int margin = std::max(mPen.Width, 1);
+    const RECT box = shape.GetRgnBox();
+    const long long top = std::max<long long>(box.top, -margin);
+    const long long bottom =
+        std::min<long long>(box.bottom, static_cast<long long>(mCanvas->Height()) + margin);
+    for (long long y = top; y < bottom; ++y) {
+        const int row = static_cast<int>(y);
+        for (const auto& span : shape.RowSpans(row)) {
+            const int x0 = static_cast<int>(std::max<long long>(span.left, -margin));
+            const int x1 = static_cast<int>(
+                std::min<long long>(span.right, static_cast<long long>(mCanvas->Width()) + margin));
+            for (int x = x0; x < x1; ++x) {
+                // A pixel with a side neighbour outside the shape is on its outline.
+                const bool border = x == span.left || x == span.right - 1 || !shape.PtInRegion(x, row - 1) ||
+                                    !shape.PtInRegion(x, row + 1);
+                fn(x, row, border);
+            }
+        }
+    }
+}
+
 bool Dc::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (mPen.Style == PS_NULL) {
         // Without an outline GDI fills one pixel less on the right and bottom.
+        if (mBrush.Style == BS_NULL) return true;
         const Region inner =
             Region::CreateRoundRectRgn(left, top, right, bottom, ellipseWidth, ellipseHeight);
-        if (mBrush.Style != BS_NULL)
-            for (const RECT& r : inner.Rects())
-                for (int y = r.top; y < r.bottom; ++y)
-                    for (int x = r.left; x < r.right; ++x)
-                        Rop2Pixel(x, y, mBrush.Color);
+        ForShapePixels(inner, [&](int x, int y, bool) { Rop2Pixel(x, y, mBrush.Color); });
         return true;
     }
-    const Region shape =
-        Region::CreateRoundRectRgn(left, top, right + 1, bottom + 1, ellipseWidth, ellipseHeight);
-    const RECT box = shape.GetRgnBox();
-    for (int y = box.top; y < box.bottom; ++y) {
-        for (const auto& span : shape.RowSpans(y)) {
-            for (int x = span.left; x < span.right; ++x) {
-                const bool border = !shape.PtInRegion(x - 1, y) || !shape.PtInRegion(x + 1, y) ||
-                                    !shape.PtInRegion(x, y - 1) || !shape.PtInRegion(x, y + 1);
-                if (border)
-                    PenPixel(x, y);
-                else if (mBrush.Style != BS_NULL)
-                    Rop2Pixel(x, y, mBrush.Color);
-            }
-        }
-    }
+    const Region shape = Region::CreateRoundRectRgn(left, top, SaturatedIncrement(right),
+                                                    SaturatedIncrement(bottom), ellipseWidth, ellipseHeight);
+    ForShapePixels(shape, [&](int x, int y, bool border) {
+        if (border)
+            PenPixel(x, y);
+        else if (mBrush.Style != BS_NULL)
+            Rop2Pixel(x, y, mBrush.Color);
+    });
     return true;
 }
 
@@ -280,7 +329,7 @@ bool Dc::DrawEdge(RECT& rect, unsigned edge, unsigned flags) {
 }
 
 bool Dc::DrawFocusRect(const RECT& rect) {
-    ForRingPixels(rect, [&](int x, int y) {
+    ForRingPixels(rect, mCanvas->Width(), mCanvas->Height(), [&](int x, int y) {
         if (((x + y) & 1) != 0 || !Visible(x, y)) return;
         std::uint32_t& d = mCanvas->Row(y)[x];
         d = (d ^ rop::kColourBits) | rop::kOpaque;
@@ -289,12 +338,17 @@ bool Dc::DrawFocusRect(const RECT& rect) {
 }
 
 bool Dc::PatBlt(int x, int y, int width, int height, std::uint32_t rop) {
-    if (width < 0) x += width, width = -width;
-    if (height < 0) y += height, height = -height;
+    long long left = x;
+    long long top = y;
+    long long right = left + width;
+    long long bottom = top + height;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
     if (rop::UsesPattern(rop) && mBrush.Style == BS_NULL) return true;
     const std::uint32_t pattern = Canvas::ToNative(mBrush.Color);
-    for (int row = y; row < y + height; ++row)
-        clip::ForSpans(*mCanvas, mClip, row, x, x + width, [&](int x0, int x1) {
+    const clip::Rows rows = clip::OnCanvas(*mCanvas, top, bottom);
+    for (int row = rows.first; row < rows.last; ++row)
+        clip::ForSpans(*mCanvas, mClip, row, left, right, [&](int x0, int x1) {
             std::uint32_t* p = mCanvas->Row(row);
             for (int i = x0; i < x1; ++i)
                 p[i] = rop::Ternary(rop, pattern, 0, p[i]);

@@ -309,6 +309,9 @@ class Dc {
     void Rop2Pixel(int x, int y, COLORREF color);
     // A pen-sized dot through the drawing mode.
     void PenPixel(int x, int y);
+    // Calls fn(x, y, onOutline) for the pixels of a shape that can reach the surface.
+    template <class Fn>
+    void ForShapePixels(const Region& shape, Fn&& fn);
     // Stretches a source rectangle of `source` to the destination rectangle (nearest pixel)
     // through the raster operation, leaving out source pixels of colour *transparent if given.
     bool StretchFrom(const Canvas& source, int x, int y, int width, int height, int xSrc, int ySrc,

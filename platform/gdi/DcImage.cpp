@@ -59,18 +59,28 @@ bool Dc::GradientFill(const TRIVERTEX* vertices, std::uint32_t vertexCount, cons
         // vertex lies there.
         const bool horizontal = mode == GRADIENT_FILL_RECT_H;
         if ((horizontal && a.x > b.x) || (!horizontal && a.y > b.y)) std::swap(a, b);
-        const RECT r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-        const long long n = horizontal ? r.right - r.left : r.bottom - r.top;
-        std::vector<std::uint32_t> ramp(static_cast<std::size_t>(n));
-        for (long long i = 0; i < n; ++i)
-            ramp[static_cast<std::size_t>(i)] = GradientPixel(a, b, i, n);
-        for (int y = r.top; y < r.bottom; ++y) {
-            clip::ForSpans(*mCanvas, mClip, y, r.left, r.right, [&](int x0, int x1) {
+        const long long left = std::min(a.x, b.x);
+        const long long top = std::min(a.y, b.y);
+        const long long right = std::max(a.x, b.x);
+        const long long bottom = std::max(a.y, b.y);
+        const long long n = horizontal ? right - left : bottom - top;
+        // One colour per column (or row) of the part on the surface.
+        const long long first = std::max<long long>(horizontal ? left : top, 0);
+        const long long last = std::min<long long>(horizontal ? right : bottom,
+                                                   horizontal ? mCanvas->Width() : mCanvas->Height());
+        if (first >= last) continue;
+        std::vector<std::uint32_t> ramp(static_cast<std::size_t>(last - first));
+        const long long origin = horizontal ? left : top;
+        for (long long i = first; i < last; ++i)
+            ramp[static_cast<std::size_t>(i - first)] = GradientPixel(a, b, i - origin, n);
+        const clip::Rows rows = clip::OnCanvas(*mCanvas, top, bottom);
+        for (int y = rows.first; y < rows.last; ++y) {
+            clip::ForSpans(*mCanvas, mClip, y, left, right, [&](int x0, int x1) {
                 std::uint32_t* row = mCanvas->Row(y);
                 if (horizontal)
-                    std::copy(ramp.begin() + (x0 - r.left), ramp.begin() + (x1 - r.left), row + x0);
+                    std::copy(ramp.begin() + (x0 - first), ramp.begin() + (x1 - first), row + x0);
                 else
-                    std::fill(row + x0, row + x1, ramp[static_cast<std::size_t>(y - r.top)]);
+                    std::fill(row + x0, row + x1, ramp[static_cast<std::size_t>(y - first)]);
             });
         }
     }
@@ -86,18 +96,20 @@ int Dc::SetDIBitsToDevice(int xDest, int yDest, int width, int height, int xSrc,
     const long long dibHeight = bottomUp ? header.biHeight : -static_cast<long long>(header.biHeight);
     const int stride = DibStride(header.biWidth, header.biBitCount);
     const auto* data = static_cast<const std::uint8_t*>(bits);
-    for (int j = 0; j < height; ++j) {
+    const clip::Rows rows = clip::OnCanvas(*mCanvas, yDest, static_cast<long long>(yDest) + height);
+    for (int y = rows.first; y < rows.last; ++y) {
+        const long long j = static_cast<long long>(y) - yDest;
         // Bottom-up: (xSrc, ySrc) is the lower-left corner, scan lines count from the bottom.
         const long long scan = bottomUp ? static_cast<long long>(ySrc) + (height - 1 - j) : ySrc + j;
         if (scan < startScan || scan >= static_cast<long long>(startScan) + scanLines || scan >= dibHeight)
             continue;
         const std::uint8_t* row = data + (scan - startScan) * stride;
-        const int y = yDest + j;
-        clip::ForSpans(*mCanvas, mClip, y, xDest, xDest + width, [&](int x0, int x1) {
+        clip::ForSpans(*mCanvas, mClip, y, xDest, static_cast<long long>(xDest) + width, [&](int x0, int x1) {
             std::uint32_t* dst = mCanvas->Row(y);
             for (int x = x0; x < x1; ++x) {
-                const int sx = xSrc + (x - xDest);
-                if (sx >= 0 && sx < header.biWidth) dst[x] = DibPixel(row, sx, header.biBitCount);
+                const long long sx = static_cast<long long>(xSrc) + (x - xDest);
+                if (sx >= 0 && sx < header.biWidth)
+                    dst[x] = DibPixel(row, static_cast<int>(sx), header.biBitCount);
             }
         });
     }
@@ -114,25 +126,28 @@ int Dc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int x
     const int stride = DibStride(header.biWidth, header.biBitCount);
     const auto* data = static_cast<const std::uint8_t*>(bits);
     const std::uint32_t pattern = Canvas::ToNative(mBrush.Color);
-    for (int j = 0; j < destHeight; ++j) {
-        const long long k = static_cast<long long>(j) * srcHeight / destHeight; // row within the source rect
+    const clip::Rows rows = clip::OnCanvas(*mCanvas, yDest, static_cast<long long>(yDest) + destHeight);
+    for (int y = rows.first; y < rows.last; ++y) {
+        const long long j = static_cast<long long>(y) - yDest;
+        const long long k = j * srcHeight / destHeight; // row within the source rect
         // A bottom-up DIB's source rectangle has its origin at the lower-left corner.
-        const long long rowFromTop = bottomUp ? dibHeight - 1 - (ySrc + srcHeight - 1 - k) : ySrc + k;
+        const long long rowFromTop =
+            bottomUp ? dibHeight - 1 - (static_cast<long long>(ySrc) + srcHeight - 1 - k) : ySrc + k;
         if (rowFromTop < 0 || rowFromTop >= dibHeight) continue;
         const long long memoryRow = bottomUp ? dibHeight - 1 - rowFromTop : rowFromTop;
         const std::uint8_t* row = data + memoryRow * stride;
-        const int y = yDest + j;
-        clip::ForSpans(*mCanvas, mClip, y, xDest, xDest + destWidth, [&](int x0, int x1) {
-            std::uint32_t* dst = mCanvas->Row(y);
-            for (int x = x0; x < x1; ++x) {
-                const long long sx =
-                    xSrc + (srcWidth == destWidth ? x - xDest
-                                                  : static_cast<long long>(x - xDest) * srcWidth / destWidth);
-                if (sx < 0 || sx >= header.biWidth) continue;
-                dst[x] = rop::Ternary(rop, pattern, DibPixel(row, static_cast<int>(sx), header.biBitCount),
-                                      dst[x]);
-            }
-        });
+        clip::ForSpans(
+            *mCanvas, mClip, y, xDest, static_cast<long long>(xDest) + destWidth, [&](int x0, int x1) {
+                std::uint32_t* dst = mCanvas->Row(y);
+                for (int x = x0; x < x1; ++x) {
+                    const long long sx = xSrc + (srcWidth == destWidth ? x - xDest
+                                                                       : static_cast<long long>(x - xDest) *
+                                                                             srcWidth / destWidth);
+                    if (sx < 0 || sx >= header.biWidth) continue;
+                    dst[x] = rop::Ternary(rop, pattern,
+                                          DibPixel(row, static_cast<int>(sx), header.biBitCount), dst[x]);
+                }
+            });
     }
     return srcHeight;
 }
@@ -178,15 +193,16 @@ bool Dc::StretchFrom(const Canvas& source, int x, int y, int width, int height, 
     const Canvas& src = &source == mCanvas ? snapshot : source;
     const std::uint32_t pattern = Canvas::ToNative(mBrush.Color);
     const std::uint32_t skip = transparent ? Canvas::ToNative(*transparent) : 0;
-    for (int j = 0; j < height; ++j) {
-        const long long sy = ySrc + static_cast<long long>(j) * srcHeight / height;
+    const clip::Rows rows = clip::OnCanvas(*mCanvas, y, static_cast<long long>(y) + height);
+    for (int row = rows.first; row < rows.last; ++row) {
+        const long long sy = ySrc + (static_cast<long long>(row) - y) * srcHeight / height;
         if (sy < 0 || sy >= src.Height()) continue;
         const std::uint32_t* srcRow = src.Row(static_cast<int>(sy));
-        clip::ForSpans(*mCanvas, mClip, y + j, x, x + width, [&](int x0, int x1) {
-            std::uint32_t* dst = mCanvas->Row(y + j);
+        clip::ForSpans(*mCanvas, mClip, row, x, static_cast<long long>(x) + width, [&](int x0, int x1) {
+            std::uint32_t* dst = mCanvas->Row(row);
             for (int dx = x0; dx < x1; ++dx) {
-                const long long sx =
-                    xSrc + (srcWidth == width ? dx - x : static_cast<long long>(dx - x) * srcWidth / width);
+                const long long offset = static_cast<long long>(dx) - x;
+                const long long sx = xSrc + (srcWidth == width ? offset : offset * srcWidth / width);
                 if (sx < 0 || sx >= src.Width()) continue;
                 const std::uint32_t s = srcRow[sx];
                 if (transparent && (s & rop::kColourBits) == (skip & rop::kColourBits)) continue;

@@ -1,6 +1,7 @@
 #include "platform/gdi/Region.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -24,15 +25,21 @@ std::vector<int> CornerCuts(int a, int b) {
     std::vector<int> cuts((b + 1) / 2, 0);
     for (int j = 0; j < static_cast<int>(cuts.size()); ++j) {
         const double dy = ry - j;
-        int cut = 0;
-        for (int i = 0; i < (a + 1) / 2; ++i) {
+        const auto kept = [&](int i) {
             const double dx = rx - i;
-            const bool keptInRow = dx <= halfWidth(rx, dy, ry) + kSlack;
-            const bool keptInColumn = dy <= halfWidth(ry, dx, rx) + kSlack;
-            if (keptInRow || keptInColumn) break;
-            ++cut;
+            return dx <= halfWidth(rx, dy, ry) + kSlack || dy <= halfWidth(ry, dx, rx) + kSlack;
+        };
+        // Pixels further in are kept once one is: find the first kept one.
+        int lo = 0;
+        int hi = (a + 1) / 2;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (kept(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
         }
-        cuts[j] = cut;
+        cuts[j] = lo;
     }
     return cuts;
 }
@@ -88,8 +95,7 @@ Region Region::CreateRectRgn(int left, int top, int right, int bottom) {
     if (top > bottom) std::swap(top, bottom);
     Region r;
     if (left == right || top == bottom) return r;
-    r.mTop = top;
-    r.mRows.assign(static_cast<std::size_t>(bottom - top), {Span{left, right}});
+    r.mBands.push_back({top, bottom, {Span{left, right}}});
     return r;
 }
 
@@ -97,22 +103,37 @@ Region Region::CreateRoundRectRgn(int left, int top, int right, int bottom, int 
                                   int ellipseHeight) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
+    // The right and bottom edges lie one pixel further in than a rectangle's.
     --right;
     --bottom;
-    const int width = right - left;
-    const int height = bottom - top;
+    const long long width = static_cast<long long>(right) - left;
+    const long long height = static_cast<long long>(bottom) - top;
     if (width <= 0 || height <= 0) return Region();
-    const int a = std::min(std::abs(ellipseWidth), width);
-    const int b = std::min(std::abs(ellipseHeight), height);
-    Region r = CreateRectRgn(left, top, right, bottom);
-    if (a < 2 || b < 2) return r;
+    const int a = static_cast<int>(std::min<long long>(std::llabs(ellipseWidth), width));
+    const int b = static_cast<int>(std::min<long long>(std::llabs(ellipseHeight), height));
+    if (a < 2 || b < 2) return CreateRectRgn(left, top, right, bottom);
+
     const std::vector<int> cuts = CornerCuts(a, b);
-    for (int j = 0; j < static_cast<int>(cuts.size()); ++j) {
-        const Span span{left + cuts[j], right - cuts[j]};
-        r.mRows[j] = {span};
-        r.mRows[height - 1 - j] = {span};
+    const int cornerRows = static_cast<int>(cuts.size());
+    Region r;
+    for (int j = 0; j < cornerRows; ++j)
+        r.mBands.push_back({top + j, top + j + 1, {Span{left + cuts[j], right - cuts[j]}}});
+    if (bottom - cornerRows > top + cornerRows)
+        r.mBands.push_back({top + cornerRows, bottom - cornerRows, {Span{left, right}}});
+    for (int j = cornerRows - 1; j >= 0; --j) {
+        const int y = bottom - 1 - j;
+        if (y >= top + cornerRows) r.mBands.push_back({y, y + 1, {Span{left + cuts[j], right - cuts[j]}}});
     }
+    r.Normalize();
     return r;
+}
+
+const Region::Band* Region::BandAt(int y) const {
+    auto it =
+        std::upper_bound(mBands.begin(), mBands.end(), y, [](int v, const Band& b) { return v < b.top; });
+    if (it == mBands.begin()) return nullptr;
+    --it;
+    return y < it->bottom ? &*it : nullptr;
 }
 
 bool Region::PtInRegion(int x, int y) const {
@@ -120,28 +141,27 @@ bool Region::PtInRegion(int x, int y) const {
 }
 
 const std::vector<Region::Span>& Region::RowSpans(int y) const {
-    if (y < mTop || y >= mTop + static_cast<int>(mRows.size())) return kNoSpans;
-    return mRows[static_cast<std::size_t>(y - mTop)];
+    const Band* band = BandAt(y);
+    return band ? band->spans : kNoSpans;
 }
 
 RECT Region::GetRgnBox() const {
     if (Empty()) return {};
-    RECT box{mRows.front().front().left, mTop, mRows.front().front().right,
-             mTop + static_cast<int>(mRows.size())};
-    for (const auto& row : mRows) {
-        if (row.empty()) continue;
-        box.left = std::min(box.left, row.front().left);
-        box.right = std::max(box.right, row.back().right);
+    RECT box{INT_MAX, mBands.front().top, INT_MIN, mBands.back().bottom};
+    for (const Band& band : mBands) {
+        box.left = std::min(box.left, band.spans.front().left);
+        box.right = std::max(box.right, band.spans.back().right);
     }
     return box;
 }
 
 void Region::OffsetRgn(int dx, int dy) {
-    if (Empty()) return;
-    mTop += dy;
-    for (auto& row : mRows)
-        for (auto& s : row)
+    for (Band& band : mBands) {
+        band.top += dy;
+        band.bottom += dy;
+        for (auto& s : band.spans)
             s = {s.left + dx, s.right + dx};
+    }
 }
 
 void Region::CombineRgn(const Region& a, const Region& b, int op) {
@@ -149,54 +169,42 @@ void Region::CombineRgn(const Region& a, const Region& b, int op) {
         *this = a;
         return;
     }
-    const RECT boxA = a.GetRgnBox();
-    const RECT boxB = b.GetRgnBox();
-    int top = a.Empty() ? boxB.top : (b.Empty() ? boxA.top : std::min(boxA.top, boxB.top));
-    int bottom = a.Empty() ? boxB.bottom : (b.Empty() ? boxA.bottom : std::max(boxA.bottom, boxB.bottom));
+    std::vector<int> edges;
+    for (const Region* r : {&a, &b})
+        for (const Band& band : r->mBands)
+            edges.insert(edges.end(), {band.top, band.bottom});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     Region result;
-    result.mTop = top;
-    for (int y = top; y < bottom; ++y)
-        result.mRows.push_back(CombineRow(a.RowSpans(y), b.RowSpans(y), op));
-    result.Trim();
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i)
+        result.mBands.push_back(
+            {edges[i], edges[i + 1], CombineRow(a.RowSpans(edges[i]), b.RowSpans(edges[i]), op)});
+    result.Normalize();
     *this = std::move(result);
 }
 
 bool Region::IsRectangle() const {
-    if (Empty()) return false;
-    const auto& first = mRows.front();
-    if (first.size() != 1) return false;
-    return std::all_of(mRows.begin(), mRows.end(), [&](const auto& row) { return row == first; });
+    return mBands.size() == 1 && mBands.front().spans.size() == 1;
 }
 
 std::vector<RECT> Region::Rects() const {
     std::vector<RECT> rects;
-    std::size_t i = 0;
-    while (i < mRows.size()) {
-        std::size_t end = i + 1;
-        while (end < mRows.size() && mRows[end] == mRows[i])
-            ++end;
-        for (const auto& s : mRows[i])
-            rects.push_back({s.left, mTop + static_cast<int>(i), s.right, mTop + static_cast<int>(end)});
-        i = end;
-    }
+    for (const Band& band : mBands)
+        for (const auto& s : band.spans)
+            rects.push_back({s.left, band.top, s.right, band.bottom});
     return rects;
 }
 
-void Region::Trim() {
-    std::size_t first = 0;
-    while (first < mRows.size() && mRows[first].empty())
-        ++first;
-    std::size_t last = mRows.size();
-    while (last > first && mRows[last - 1].empty())
-        --last;
-    if (first == last) {
-        mRows.clear();
-        mTop = 0;
-        return;
+void Region::Normalize() {
+    std::vector<Band> bands;
+    for (Band& band : mBands) {
+        if (band.spans.empty() || band.top >= band.bottom) continue;
+        if (!bands.empty() && bands.back().bottom == band.top && bands.back().spans == band.spans)
+            bands.back().bottom = band.bottom;
+        else
+            bands.push_back(std::move(band));
     }
-    mRows.erase(mRows.begin() + static_cast<std::ptrdiff_t>(last), mRows.end());
-    mRows.erase(mRows.begin(), mRows.begin() + static_cast<std::ptrdiff_t>(first));
-    mTop += static_cast<int>(first);
+    mBands = std::move(bands);
 }
 
 } // namespace kestrin::gdi

@@ -9,8 +9,8 @@ namespace kestrin::gdi {
 // CombineRgn modes.
 enum : int { RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5 };
 
-// A set of pixels kept as sorted, non-overlapping spans per row. Used as a Dc's clip and as a
-// window's shape (the host turns Rects() into its window mask).
+// A set of pixels kept as bands of rows that share the same sorted, disjoint spans. Used as a Dc's clip and
+// as a window's shape (the host turns Rects() into its window mask).
 //
 // Rounded rectangles follow GDI's region quirk: CreateRoundRectRgn(l, t, r, b, a, b) covers
 // [l, r - 1) x [t, b - 1), so a caller asking for a w x h shape passes (0, 0, w + 1, h + 1).
@@ -37,7 +37,7 @@ class Region {
     static Region CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth,
                                      int ellipseHeight);
 
-    bool Empty() const { return mRows.empty(); }
+    bool Empty() const { return mBands.empty(); }
     bool PtInRegion(int x, int y) const;
     // The bounding box; (0, 0, 0, 0) when empty.
     RECT GetRgnBox() const;
@@ -49,16 +49,23 @@ class Region {
 
     // The spans of row y (absolute), empty outside the region.
     const std::vector<Span>& RowSpans(int y) const;
-    // One rectangle per row span (rows of equal spans merged), top to bottom.
+    // One rectangle per span of each band (rows of equal spans merged), top to bottom.
     std::vector<RECT> Rects() const;
 
     bool operator==(const Region&) const = default;
 
   private:
-    int mTop = 0;
-    std::vector<std::vector<Span>> mRows; // mRows[i] holds row mTop + i
+    struct Band {
+        int top;
+        int bottom; // exclusive
+        std::vector<Span> spans;
+        bool operator==(const Band&) const = default;
+    };
+    // Sorted by top, disjoint, none empty, no two touching bands with equal spans.
+    std::vector<Band> mBands;
 
-    void Trim();
+    const Band* BandAt(int y) const;
+    void Normalize();
 };
 
 } // namespace kestrin::gdi
