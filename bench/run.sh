@@ -70,3 +70,8 @@ echo
 awk -v ks="$(ms kestrin-split)" -v gs="$(ms gnu-split)" -v km="$(ms kestrin-merge)" -v gm="$(ms gnu-merge)" \
   'BEGIN {printf "split: kestrin / GNU split = %.3f\nmerge: kestrin / cat       = %.3f\n", ks/gs, km/gm}'
 echo "($runs runs each, alternating order; both sides flushed to disk)"
+echo
+echo "every run, milliseconds:"
+for name in kestrin-split gnu-split kestrin-merge gnu-merge; do
+  printf '  %-14s %s\n' "$name" "$(column_of "$name" 1 | tr '\n' ' ')"
+done

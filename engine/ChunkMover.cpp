@@ -9,10 +9,7 @@ ChunkMover::End ChunkMover::move(const file::File& in, std::int64_t inOffset, co
                                  std::int64_t outOffset, std::int64_t length, std::int64_t& copied,
                                  file::Status& failure) {
     const std::int64_t start = copied;
-    std::int64_t written = 0;
     auto onStep = [&](std::int64_t part) {
-        out.startWriteback(outOffset + written, part - written);
-        written = part;
         // The end of the chunk yields below, with the chunk's exact value.
         if (part == length) return true;
         if (!mReporter.keepGoing()) return false;

@@ -44,7 +44,7 @@ std::optional<RunResult> MergeRun::check() {
 std::optional<RunResult> MergeRun::readIndex() {
     std::string bytes;
     if (file::Status s = file::ReadWholeFile(mInputs.txtPsd, IndexFile::kMaxBytes, bytes); !s.ok())
-        return mReporter.refuse(messages::FileFailed(Operation::Read, s));
+        return fail(Operation::Read, s);
     if (IndexFault fault = IndexFile::Parse(bytes, mOptions.chunkLimit, mIndex); fault != IndexFault::None)
         return mReporter.refuse(messages::InvalidIndex(mInputs.txtPsd, fault));
     mPlan.emplace(mIndex.header.sourceLength, mIndex.header.pieceSize, mOptions.chunkLimit);

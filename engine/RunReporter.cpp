@@ -30,6 +30,8 @@ RunResult RunReporter::refuse(const std::string& text) const {
 }
 
 RunResult RunReporter::end(RunOutcome outcome, const std::string& text) const {
+    // A front end that asked to stop (its window may be closing) hears nothing more.
+    if (outcome == RunOutcome::Stopped) return {outcome, text};
     if (!text.empty() && mCallbacks.message) mCallbacks.message(text);
     if (mCallbacks.progress) mCallbacks.progress(0);
     return {outcome, text};

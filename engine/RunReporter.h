@@ -24,7 +24,8 @@ class RunReporter {
 
     // A check refused the run before anything was opened: message only.
     RunResult refuse(const std::string& text) const;
-    // The run ended after it began copying: the message (if any), then the bar back to 0.
+    // The run ended after it began copying: the message (if any), then the bar back to 0;
+    // nothing at all for a stopped run.
     RunResult end(RunOutcome outcome, const std::string& text) const;
 
   private:

@@ -29,11 +29,12 @@ struct MergeInputs {
 // How a run reports to its front end. Every callback may be empty.
 struct RunCallbacks {
     // The progress bar's value, 0 to 100: after every chunk, in between while a large chunk is
-    // copied (never going back), and 0 once the run has ended after a copy began.
+    // copied (never going back), and 0 once the run has ended after its source was opened.
     std::function<void(int percent)> progress;
     // A message for the user (UTF-8): a refused input, a failure, or completion.
     std::function<void(const std::string& text)> message;
-    // Lets the front end process its pending events; false asks the run to stop cleanly.
+    // Lets the front end process its pending events; false asks the run to stop cleanly. After
+    // a false the run calls no callback again: it cleans up and returns RunOutcome::Stopped.
     std::function<bool()> yield;
     // Bytes copied so far out of the total, for a front end that shows throughput.
     std::function<void(std::int64_t copied, std::int64_t total)> bytes;

@@ -53,11 +53,9 @@ std::optional<RunResult> SplitRun::check() {
 }
 
 std::optional<RunResult> SplitRun::prepare() {
-    if (file::Status s = mSource.openRead(mInputs.txtPsd); !s.ok())
-        return mReporter.refuse(messages::FileFailed(Operation::Open, s));
+    if (file::Status s = mSource.openRead(mInputs.txtPsd); !s.ok()) return fail(Operation::Open, s);
     std::int64_t length = 0;
-    if (file::Status s = mSource.length(length); !s.ok())
-        return mReporter.refuse(messages::FileFailed(Operation::Read, s));
+    if (file::Status s = mSource.length(length); !s.ok()) return fail(Operation::Read, s);
     // A size too large for 64 bits is larger than any source.
     auto pieceSize = PieceSizeOf(mInputs.Text2, mInputs.Option3);
     if (!pieceSize || length < *pieceSize)

@@ -83,10 +83,6 @@ Status File::writeAt(const void* buffer, std::size_t size, std::int64_t offset) 
     return Status::Ok();
 }
 
-void File::startWriteback(std::int64_t offset, std::int64_t length) const {
-    ::sync_file_range(mFd, offset, length, SYNC_FILE_RANGE_WRITE);
-}
-
 Status File::sync() const {
     while (::fsync(mFd) != 0) {
         if (errno != EINTR) return Status::Fail(errno, mPath);

@@ -32,9 +32,6 @@ class File {
     // Reads exactly size bytes from offset; meeting the end of the file first is kShortFile.
     Status readAt(void* buffer, std::size_t size, std::int64_t offset) const;
     Status writeAt(const void* buffer, std::size_t size, std::int64_t offset) const;
-    // Starts writing a range of the file to the disk without waiting for it, so that the
-    // flush at the end finds less to do. A hint only: it reports nothing.
-    void startWriteback(std::int64_t offset, std::int64_t length) const;
     // Flushes the file's data and metadata to the disk.
     Status sync() const;
     // Closes the descriptor and reports what close reports; closing a closed file is a no-op.

@@ -215,6 +215,7 @@ TEST_F(MergeRunTest, AStoppedMergeLeavesNoTemporaryFileAndTheOldOutput) {
     WriteFile(out / "movie.avi", "keep me");
     recorder.answer = [](int n) { return n < 3; };
     EXPECT_EQ(merge().outcome, RunOutcome::Stopped);
+    EXPECT_EQ(recorder.callsAfterStop, 0);
     EXPECT_EQ(Listing(out.path()), "movie.avi");
     EXPECT_EQ(ReadFile(out / "movie.avi"), "keep me");
     EXPECT_TRUE(recorder.messages.empty());
@@ -225,6 +226,7 @@ TEST_F(MergeRunTest, AStoppedMergeLeavesNoTemporaryFileAndTheOldOutput) {
     recorder = {};
     recorder.answer = [](int n) { return n < 10; };
     EXPECT_EQ(merge(options).outcome, RunOutcome::Stopped);
+    EXPECT_EQ(recorder.callsAfterStop, 0);
     EXPECT_EQ(recorder.yields, 10);
     EXPECT_EQ(Listing(out.path()), "movie.avi");
 }

@@ -118,6 +118,7 @@ TEST_F(SplitRunTest, YieldsWithinALargeChunkAndCanStop) {
     inputs.Text1 = other.path();
     RunResult stopped = Split(inputs, recorder.callbacks(), options);
     EXPECT_EQ(stopped.outcome, RunOutcome::Stopped);
+    EXPECT_EQ(recorder.callsAfterStop, 0);
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_FALSE(Exists(other / "movie.hpe"));
 }

@@ -13,14 +13,27 @@ struct RunRecorder {
     std::vector<int> progress;
     std::vector<std::string> messages;
     int yields = 0;
+    // Callbacks made after the yield callback answered false: a stopped run makes none.
+    int callsAfterStop = 0;
+    bool stopAnswered = false;
     // Answer for the yield callback; by default the run goes on.
     std::function<bool(int yieldNumber)> answer = [](int) { return true; };
 
     engine::RunCallbacks callbacks() {
         engine::RunCallbacks c;
-        c.progress = [this](int value) { progress.push_back(value); };
-        c.message = [this](const std::string& text) { messages.push_back(text); };
-        c.yield = [this] { return answer(++yields); };
+        c.progress = [this](int value) {
+            callsAfterStop += stopAnswered;
+            progress.push_back(value);
+        };
+        c.message = [this](const std::string& text) {
+            callsAfterStop += stopAnswered;
+            messages.push_back(text);
+        };
+        c.yield = [this] {
+            callsAfterStop += stopAnswered;
+            stopAnswered = !answer(++yields);
+            return !stopAnswered;
+        };
         return c;
     }
 };
