@@ -29,7 +29,8 @@ struct MergeInputs {
 // How a run reports to its front end. Every callback may be empty.
 struct RunCallbacks {
     // The progress bar's value, 0 to 100: after every chunk, in between while a large chunk is
-    // copied (never going back), and 0 once the run has ended after its source was opened.
+    // copied (never going back), and 0 when a run that passed its input checks ends (after
+    // its message; a stopped run reports nothing).
     std::function<void(int percent)> progress;
     // A message for the user (UTF-8): a refused input, a failure, or completion.
     std::function<void(const std::string& text)> message;
