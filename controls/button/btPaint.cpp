@@ -56,10 +56,35 @@ using Renderer = void (bt::*)(int);
 // The renderer of each style; a style whose renderer is not built draws only its caption and picture.
 Renderer RendererOf(std::int32_t style) {
     switch (style) {
+    case 0:
+    case 1:
+    case 11:
+    case 12:
+        return &bt::DrawClassic;
+    case 2:
+        return &bt::DrawOutlinedGradient;
+    case 3:
+        return &bt::DrawGlossyHover;
     case 4:
         return &bt::DrawBeveled;
+    case 5:
+        return &bt::DrawDropShadow;
+    case 6:
+        return &bt::DrawSoftGloss;
     case 7:
         return &bt::DrawGlassBar;
+    case 8:
+        return &bt::DrawHoverHighlight;
+    case 9:
+        return &bt::DrawToolbar;
+    case 10:
+        return &bt::DrawTopBand;
+    case 13:
+        return &bt::DrawVerticalGradient;
+    case 14:
+        return &bt::DrawPixelMapped;
+    case 15:
+        return &bt::DrawHorizontalGradient;
     default:
         return nullptr;
     }
