@@ -109,6 +109,7 @@ TEXTMETRIC Dc::GetTextMetrics() const {
 bool Dc::TextOut(int x, int y, std::string_view text) {
     const QtFont& f = QtFontFor(mFont);
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (mCanvas->Empty()) return true;
     QImage image = View(*mCanvas);
     QPainter painter(&image);
     if (mClip) painter.setClipRegion(ToQRegion(*mClip));
@@ -140,6 +141,7 @@ int Dc::DrawText(std::string_view text, RECT& rect, unsigned format) {
         return height;
     }
 
+    if (mCanvas->Empty()) return height;
     QImage image = View(*mCanvas);
     QPainter painter(&image);
     QRegion clip = mClip ? ToQRegion(*mClip) : QRegion(0, 0, mCanvas->Width(), mCanvas->Height());

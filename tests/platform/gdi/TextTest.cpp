@@ -131,6 +131,15 @@ TEST(DrawText, CalcRectMeasuresWithoutDrawing) {
     EXPECT_EQ(s.canvas, Canvas(10, 10, kFace));
 }
 
+TEST(DrawText, OnAnEmptySurfaceMeasuresAndDrawsNothing) {
+    Canvas empty;
+    Dc dc(empty);
+    RECT r{0, 0, 50, 12};
+    EXPECT_EQ(dc.DrawText("退出", r, DT_SINGLELINE), 12);
+    EXPECT_TRUE(dc.TextOut(0, 0, "退出"));
+    EXPECT_EQ(dc.GetTextExtent("退出"), (SIZE{24, 12}));
+}
+
 TEST(DrawText, CentredAndVerticallyCentredSingleLine) {
     EXPECT_EQ(Drawn("KB", DT_SINGLELINE | DT_CENTER | DT_VCENTER, {0, 0, 64, 18}), TextOutAt(26, 3, "KB"));
 }
