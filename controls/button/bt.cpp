@@ -152,6 +152,8 @@ void bt::ForeColor(OleColor New_ForeColor) {
 
 void bt::HandPointer(bool New_HandPointer) {
     mHandPointer = New_HandPointer;
+    // Switched on while running, the hand shows from then on, not only after a reload.
+    if (mHandPointer && mHandCursor == 0 && Ambient().UserMode()) LoadHandCursor();
     PropertyChanged("HandPointer");
 }
 
@@ -307,12 +309,14 @@ void bt::WriteProperties(ui::PropertyBag& PropBag) {
 }
 
 void bt::StartRunMode() {
-    if (mHandPointer) {
-        mHandCursor = ui::LoadCursor(ui::IDC_HAND);
-        if (mHandCursor == 0) mHandPointer = false;
-    }
+    if (mHandPointer) LoadHandCursor();
     ProbeMouseTracking();
     if (mTrackOK) InstallHooks();
+}
+
+void bt::LoadHandCursor() {
+    mHandCursor = ui::LoadCursor(ui::IDC_HAND);
+    if (mHandCursor == 0) mHandPointer = false;
 }
 
 void bt::Resize() {

@@ -201,6 +201,7 @@ class bt : public ui::UserControl {
   private:
     void SetAccessKeys();
     void StartRunMode();
+    void LoadHandCursor();
     void ProbeMouseTracking();
     void InstallHooks();
     void SetHandCursor();

@@ -31,10 +31,9 @@
 
 namespace kestrin {
 
-namespace {} // namespace
-
 void bt::SetHandCursor() {
-    if (mHandPointer) ui::SetCursor(mHandCursor);
+    // No cursor at all would hide the pointer over the button.
+    if (mHandPointer && mHandCursor != 0) ui::SetCursor(mHandCursor);
 }
 
 void bt::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {

@@ -265,5 +265,20 @@ TEST(btRunMode, HandPointerLoadsTheHandCursor) {
     EXPECT_TRUE(button.mIsNT);
 }
 
+TEST(btRunMode, HandPointerSwitchedOnLaterLoadsTheCursorOnlyWhenRunning) {
+    ui::Form form;
+    bt& running = testing::AddButton(form, "Command2");
+    EXPECT_EQ(running.mHandCursor, 0);
+    running.HandPointer(true);
+    EXPECT_EQ(running.mHandCursor, ui::LoadCursor(ui::IDC_HAND));
+
+    ui::Form layout;
+    layout.SetUserMode(false);
+    bt& designed = testing::AddButton(layout, "Command2");
+    designed.HandPointer(true);
+    EXPECT_TRUE(designed.HandPointer());
+    EXPECT_EQ(designed.mHandCursor, 0);
+}
+
 } // namespace
 } // namespace kestrin
