@@ -185,7 +185,8 @@ struct TEXTMETRIC {
 //
 // Text (TextOut, DrawText, GetTextExtent, GetTextMetrics) renders with Qt: a program must create
 // its QGuiApplication (or QApplication) before the first text call; tests run it with
-// QT_QPA_PLATFORM=offscreen. Everything else needs no application object.
+// QT_QPA_PLATFORM=offscreen. Without one, text calls throw std::logic_error. Everything else
+// needs no application object.
 class Dc {
   public:
     // A device context drawing on `canvas`, which must outlive it.
@@ -246,7 +247,7 @@ class Dc {
     bool FrameRect(const RECT& rect, const Brush& brush);
     bool FillRgn(const Region& region, const Brush& brush);
     // Outline in the pen on the pixels [left, right - 1] x [top, bottom - 1], interior in the
-    // brush (nothing with a null brush).
+    // brush (nothing with a null brush), both through the drawing mode.
     bool Rectangle(int left, int top, int right, int bottom);
     // As Rectangle with corners cut on an ellipseWidth x ellipseHeight ellipse (rule in Region.h).
     bool RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
@@ -262,6 +263,10 @@ class Dc {
     bool PatBlt(int x, int y, int width, int height, std::uint32_t rop);
 
     // ---- Gradients and bitmaps ----
+    // Rectangle gradients between two vertices, the rectangle [left, right) x [top, bottom)
+    // they span: column (row for RECT_V) i of n takes (c1 * (n - i) + c2 * i) / n of each 16-bit
+    // channel, whose high byte is the colour. The first column has the first colour; the last one
+    // stops a step short of the second. Returns false for other modes or bad vertex indices.
     bool GradientFill(const TRIVERTEX* vertices, std::uint32_t vertexCount, const GRADIENT_RECT* mesh,
                       std::uint32_t meshCount, std::uint32_t mode);
     // Copies scan lines [startScan, startScan + scanLines) of a DIB, unscaled; (xSrc, ySrc) is the
