@@ -159,11 +159,13 @@ void Window::SetMouseIcon(std::shared_ptr<gdi::Picture> icon) {
 
 void Window::SetRegion(const gdi::Region& region) {
     hasRegion_ = !region.Empty();
+    region_ = std::make_shared<const gdi::Region>(region);
     backend_->SetMask(region);
 }
 
 void Window::ClearRegion() {
     hasRegion_ = false;
+    region_.reset();
     backend_->SetMask(gdi::Region());
 }
 
@@ -241,5 +243,7 @@ LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = Window::FromHandle(window);
     return w ? w->SendMessage(msg, wParam, lParam) : 0;
 }
+
+gdi::Region Window::GetWindowRgn() const { return region_ ? *region_ : gdi::Region(); }
 
 } // namespace kestrin::ui

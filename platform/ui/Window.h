@@ -103,6 +103,8 @@ class Window {
     void SetRegion(const gdi::Region& region);
     void ClearRegion();
     bool HasRegion() const { return hasRegion_; }
+    // The shape last given by SetRegion; an empty region when the window has none.
+    gdi::Region GetWindowRgn() const;
 
     WndProc SetWindowProc(WndProc proc);
     // The procedure currently on top of the chain.
@@ -145,6 +147,7 @@ class Window {
     int mousePointer_ = vbDefault;
     std::shared_ptr<gdi::Picture> mouseIcon_;
     bool hasRegion_ = false;
+    std::shared_ptr<const gdi::Region> region_;
     std::vector<std::shared_ptr<ProcNode>> procs_; // bottom (index 0) to top
     std::unique_ptr<WindowBackend> backend_;
 };
