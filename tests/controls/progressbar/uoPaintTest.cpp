@@ -2,7 +2,9 @@
 
 #include "controls/progressbar/BarText.h"
 #include "platform/gdi/Dc.h"
+#include "platform/gdi/Png.h"
 #include "platform/gdi/Region.h"
+#include "platform/ui/testing/Harness.h"
 
 #include <array>
 #include <vector>
@@ -231,6 +233,34 @@ TEST_F(UoPaint, RoundedValueZeroGivesSquareCornersToRegionAndOutline) {
     EXPECT_FALSE(rounded.Surface().GetWindowRgn().PtInRegion(0, 0));
     EXPECT_TRUE(rounded.Surface().GetWindowRgn().PtInRegion(1, 1));
     EXPECT_NE(rounded.Canvas().GetPixel(0, 0), outline);
+}
+
+// The window shows the last repaint inside the rounded region and the form around its corners.
+TEST_F(UoPaint, ShownFormDisplaysTheBarInsideItsRegion) {
+    form.SetClientSize(3000, 1500);
+    ui::ControlPlacement placement;
+    placement.name = "uo1";
+    placement.left = 10 * 15;
+    placement.top = 10 * 15;
+    placement.width = 120 * 15;
+    placement.height = 20 * 15;
+    uo& bar = form.Add(std::make_unique<uo>(), placement);
+    bar.Theme(progressbar::SkyBlue);
+    bar.RoundedValue(8);
+    ASSERT_TRUE(ui::testing::Harness::ShowForm(form));
+    bar.Value(70);
+    const gdi::Canvas screen = ui::testing::Harness::Grab(form.Surface());
+    const gdi::Canvas expected = testing::ShownImage(bar, kButtonFace);
+    int differing = 0;
+    for (int y = 0; y < expected.Height(); ++y)
+        for (int x = 0; x < expected.Width(); ++x)
+            differing += screen.GetPixel(10 + x, 10 + y) != expected.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(screen.GetPixel(10, 10), kButtonFace); // the cut corner shows the form
+    if (differing) {
+        gdi::SavePng(screen, "shown_form.png");
+        gdi::SavePng(expected, "shown_form_expected.png");
+    }
 }
 
 TEST_F(UoPaint, OrientationsOutsideOneAndTwoLeaveTheClearedBackgroundAndTheOutline) {
