@@ -112,6 +112,26 @@ void Form::Refresh() {
     window_.Invalidate();
 }
 
+void Form::Line(int x1, int y1, int x2, int y2, OLE_COLOR color, bool box) {
+    const auto px = [](int twips) { return Window::TwipsToPixels(twips); };
+    const gdi::COLORREF rgb = ToRgb(color, gdi::RGB(0, 0, 0));
+    gdi::Dc& dc = drawing_->dc;
+    const gdi::Pen previous = dc.SelectObject(gdi::CreatePen(gdi::PS_SOLID, 1, rgb));
+    const int left = px(x1), top = px(y1), right = px(x2), bottom = px(y2);
+    if (box) {
+        const gdi::Brush brush = dc.SelectObject(gdi::Brush{gdi::BS_NULL, 0});
+        dc.Rectangle(std::min(left, right), std::min(top, bottom), std::max(left, right) + 1,
+                     std::max(top, bottom) + 1);
+        dc.SelectObject(brush);
+    } else {
+        dc.MoveTo(left, top);
+        dc.LineTo(right, bottom);
+        dc.SetPixel(right, bottom, rgb);
+    }
+    dc.SelectObject(previous);
+    Refresh();
+}
+
 void Form::SizeCanvas() {
     // The drawing surface keeps what was drawn; new area takes the background colour.
     gdi::Canvas grown(window_.PixelWidth(), window_.PixelHeight(),

@@ -64,6 +64,9 @@ class Form : public MessageTarget {
     gdi::Canvas& Canvas();
     void Cls();
     void Refresh();
+    // Draws on the persistent surface in twips, as the form's Line method: from (x1, y1) to
+    // (x2, y2) with both end points, or with box the outline of that rectangle, corners included.
+    void Line(int x1, int y1, int x2, int y2, OLE_COLOR color, bool box = false);
 
     // Controls, in creation order. Adding sites the control (its name, Tag, its window as a child
     // of the form's, position and tab index), runs a custom control's Initialize, then

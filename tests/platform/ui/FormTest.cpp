@@ -56,6 +56,26 @@ TEST(Form, DrawingAtLoadStaysAcrossRepaintsAndGrowth) {
     if (HasFailure()) gdi::SavePng(shown, "FormTest_drawing_at_load.png");
 }
 
+TEST(Form, LineDrawsInTwipsWithBothEnds) {
+    Form form;
+    form.SetClientSize(4680, 2985);
+    form.Cls();
+    // The frame around a flattened text box: (1080, 1140) to (3950, 1440) twips.
+    form.Line(1080, 1140, 3950, 1440, gdi::RGB(84, 165, 213), true);
+    form.Line(150, 150, 450, 150, gdi::RGB(255, 0, 0));
+    const gdi::Canvas& c = form.Canvas();
+    const std::tuple<int, int, gdi::COLORREF> expected[] = {
+        {72, 76, gdi::RGB(84, 165, 213)},   {263, 76, gdi::RGB(84, 165, 213)},
+        {72, 96, gdi::RGB(84, 165, 213)},   {263, 96, gdi::RGB(84, 165, 213)},
+        {100, 86, gdi::RGB(240, 240, 240)}, {264, 76, gdi::RGB(240, 240, 240)},
+        {10, 10, gdi::RGB(255, 0, 0)},      {30, 10, gdi::RGB(255, 0, 0)},
+        {31, 10, gdi::RGB(240, 240, 240)},
+    };
+    for (auto [x, y, colour] : expected)
+        EXPECT_EQ(c.GetPixel(x, y), colour) << x << "," << y;
+    if (HasFailure()) gdi::SavePng(c, "FormTest_line.png");
+}
+
 TEST(Form, CloseBoxAsksQueryUnloadAndHidesTheForm) {
     FramedForm form;
     form.SetClientSize(3000, 2000);

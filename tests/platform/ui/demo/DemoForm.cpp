@@ -86,13 +86,8 @@ int main(int argc, char** argv) {
     text.SetAppearance(0);
     text.SetBorderStyle(0);
     text.Move(text.Left() + 15, text.Top() + 15, text.Width() - 45, text.Height() - 60);
-    gdi::Dc& dc = form.hDC();
-    const gdi::Pen frame = gdi::CreatePen(gdi::PS_SOLID, 1, gdi::RGB(84, 165, 213));
-    dc.SelectObject(frame);
-    dc.SelectObject(gdi::Brush{gdi::BS_NULL});
-    const int px = 15;
-    dc.Rectangle((text.Left() - 15) / px, (text.Top() - 30) / px, (text.Left() + text.Width() + 15) / px,
-                 (text.Top() + text.Height() + 15) / px);
+    form.Line(text.Left() - 15, text.Top() - 30, text.Left() + text.Width() + 15,
+              text.Top() + text.Height() + 15, gdi::RGB(84, 165, 213), true);
 
     form.Add(std::make_unique<Tile>("分割", gdi::RGB(250, 250, 250), gdi::RGB(200, 214, 232), false),
              {"Command2", 150, 2520, 1095, 315, 1});
