@@ -1,6 +1,8 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/MouseArgs.h"
+#include "platform/ui/Platform.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/qt/LabelWidget.h"
 #include "platform/ui/qt/QtConvert.h"
@@ -58,10 +60,11 @@ void Label::SetWordWrap(bool wrap) {
 void Label::ApplyStyle() {
     const QString background =
         backStyle_ == 0 ? QString("transparent") : QtConvert::ToQColor(BackColor()).name();
+    // The label's own flag, not Qt's disabled state, which a disabled parent also sets.
+    const QString text = Enabled() ? QtConvert::ToQColor(ForeColor()).name() : QString("#6D6D6D");
     Widget().setStyleSheet(
-        QString("QLabel { background-color: %1; color: %2; padding: 0px; margin: 0px; border: none; }"
-                " QLabel:disabled { color: #6D6D6D; }")
-            .arg(background, QtConvert::ToQColor(ForeColor()).name()));
+        QString("QLabel { background-color: %1; color: %2; padding: 0px; margin: 0px; border: none; }")
+            .arg(background, text));
 }
 
 void Label::InitProperties() {
@@ -85,7 +88,32 @@ void Label::WriteProperties(PropertyBag& bag) {
     bag.WriteProperty("WordWrap", wordWrap_, false);
 }
 
-LRESULT Label::HandleMessage(Window&, UINT msg, WPARAM, LPARAM) {
+void Label::RaiseMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
+    float x = static_cast<float>(GET_X_LPARAM(lParam));
+    float y = static_cast<float>(GET_Y_LPARAM(lParam));
+    std::int16_t shift = HeldShift();
+    std::int16_t button = msg == WM_MOUSEMOVE ? HeldButtons(wParam) : ButtonOf(msg);
+    switch (msg) {
+    case WM_MOUSEMOVE:
+        if (Event.MouseMove) Event.MouseMove(button, shift, x, y);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (Event.MouseDown) Event.MouseDown(button, shift, x, y);
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        if (Event.MouseUp) Event.MouseUp(button, shift, x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT Label::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM lParam) {
+    RaiseMouse(msg, wParam, lParam);
     switch (msg) {
     case WM_LBUTTONDOWN:
         pressed_ = true;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/PlainControl.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,9 @@ class Label : public PlainControl {
   public:
     struct Events {
         std::function<void()> Click, DblClick;
+        // Button, Shift and the position in the label's pixels, as a control's mouse handlers get them.
+        std::function<void(std::int16_t&Button, std::int16_t&Shift, float&X, float&Y)> MouseDown, MouseMove,
+            MouseUp;
     };
     Events Event;
 
@@ -41,7 +45,10 @@ class Label : public PlainControl {
 
   private:
     LabelWidget& Widget() const;
+    // Greys the caption when the label itself is disabled; a label on a disabled control keeps
+    // its ForeColor.
     void ApplyStyle() override;
+    void RaiseMouse(UINT msg, WPARAM wParam, LPARAM lParam);
 
     std::string caption_;
     int alignment_ = 0;

@@ -26,6 +26,11 @@ void PlainControl::SetBackColor(OLE_COLOR color) {
     ApplyStyle();
 }
 
+void PlainControl::SetEnabled(bool enabled) {
+    Surface().SetEnabled(enabled);
+    ApplyStyle();
+}
+
 gdi::Font PlainControl::FormFont() const {
     return Parent() ? Parent()->Font() : gdi::Font{};
 }

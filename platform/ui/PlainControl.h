@@ -18,7 +18,8 @@ class PlainControl : public Control {
     OLE_COLOR BackColor() const { return backColor_; }
     void SetBackColor(OLE_COLOR color);
     bool Enabled() const { return Surface().Enabled(); }
-    void SetEnabled(bool enabled) { Surface().SetEnabled(enabled); }
+    // Shows the new state at once (ApplyStyle).
+    void SetEnabled(bool enabled);
 
   protected:
     PlainControl(std::string kind, WindowKind windowKind, OLE_COLOR foreColor, OLE_COLOR backColor);

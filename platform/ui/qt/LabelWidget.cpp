@@ -10,7 +10,7 @@ LabelWidget::LabelWidget(WindowBackend& backend, QWidget* parent) : QLabel(paren
 }
 
 bool LabelWidget::event(QEvent* event) {
-    backend_.RelayEvent(event);
+    if (backend_.RelayEvent(event)) return true;
     return QLabel::event(event);
 }
 

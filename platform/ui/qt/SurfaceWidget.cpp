@@ -13,7 +13,7 @@ SurfaceWidget::SurfaceWidget(WindowBackend& backend, QWidget* parent) : QWidget(
 }
 
 bool SurfaceWidget::event(QEvent* event) {
-    backend_.RelayEvent(event);
+    if (backend_.RelayEvent(event)) return true;
     return QWidget::event(event);
 }
 

@@ -180,13 +180,13 @@ void WindowBackend::RequestLeaveNotice() {
     });
 }
 
-void WindowBackend::RelayEvent(QEvent* event) {
+bool WindowBackend::RelayEvent(QEvent* event) {
     if (!event) {
         if (leaveRequested_ && !widget_->underMouse()) {
             leaveRequested_ = false;
             window_.SendMessage(WM_MOUSELEAVE, 0, 0);
         }
-        return;
+        return false;
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -194,7 +194,7 @@ void WindowBackend::RelayEvent(QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         RelayMouse(static_cast<QMouseEvent*>(event));
-        break;
+        return true;
     case QEvent::Leave:
         if (transientCursor_) ApplyCursor();
         if (leaveRequested_) {
@@ -211,6 +211,7 @@ void WindowBackend::RelayEvent(QEvent* event) {
     default:
         break;
     }
+    return false;
 }
 
 void WindowBackend::RelayMouse(QMouseEvent* event) {

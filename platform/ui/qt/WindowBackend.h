@@ -46,8 +46,10 @@ class WindowBackend {
     bool LeaveRequested() const { return leaveRequested_; }
 
     // Event relays, called by the widgets. RelayEvent sends the messages of mouse, leave and
-    // focus events; the widget then handles the event as it would anyway.
-    void RelayEvent(QEvent* event);
+    // focus events; the widget then handles the event as it would anyway. Returns true for a mouse
+    // event: a surface or a label keeps it (a child window's mouse messages are its own), where
+    // Qt would otherwise pass the ignored event on to the parent widget as well.
+    bool RelayEvent(QEvent* event);
     // Sends WM_KEYDOWN / WM_KEYUP (WM_SYS... with Alt) and, for a key down, the WM_CHAR (or
     // WM_SYSCHAR) of its character.
     void RelayKey(QKeyEvent* event, bool down);
