@@ -1,0 +1,43 @@
+#include "controls/option/ImageBox.h"
+
+#include "controls/option/RaiseEvent.h"
+#include "platform/gdi/Dc.h"
+
+namespace kestrin {
+
+ImageBox::ImageBox() : ui::UserControl("ImageBox") {}
+
+void ImageBox::Picture(std::shared_ptr<gdi::Picture> New_Picture) {
+    mPicture = std::move(New_Picture);
+    Paint();
+    Refresh();
+}
+
+void ImageBox::BackColor(ui::OLE_COLOR New_BackColor) {
+    SetBackColor(New_BackColor);
+    Paint();
+    Refresh();
+}
+
+void ImageBox::Paint() {
+    Cls();
+    if (mPicture) hDC().DrawIconEx(0, 0, *mPicture, 0, 0);
+}
+
+void ImageBox::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    RaiseEvent(Event.MouseDown, Button, Shift, X, Y);
+}
+
+void ImageBox::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    RaiseEvent(Event.MouseMove, Button, Shift, X, Y);
+}
+
+void ImageBox::MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    RaiseEvent(Event.MouseUp, Button, Shift, X, Y);
+}
+
+void ImageBox::Click() {
+    RaiseEvent(Event.Click);
+}
+
+} // namespace kestrin
