@@ -1,0 +1,233 @@
+#include "window/MainF.h"
+
+#include "controls/button/bt.h"
+#include "controls/option/ua.h"
+#include "controls/progressbar/uo.h"
+#include "engine/MergeRun.h"
+#include "engine/Naming.h"
+#include "engine/SplitRun.h"
+#include "platform/gdi/Dc.h"
+#include "platform/ui/ControlRegistry.h"
+#include "platform/ui/FormDescription.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Platform.h"
+#include "platform/ui/TextBox.h"
+#include "window/MainN.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace kestrin {
+
+namespace {
+
+constexpr std::int16_t kNoticeStyle = 64; // information icon, OK button
+constexpr std::int32_t kChooserFlags = 8198; // create-prompt, hide-read-only, overwrite-prompt
+constexpr int kTwipsPerPixel = 15;
+constexpr gdi::COLORREF kBoxFrameColor = gdi::RGB(84, 165, 213);
+
+void RegisterControls(ui::ControlRegistry& registry) {
+    if (!registry.Knows("bt")) registry.Add("bt", [] { return std::make_unique<bt>(); });
+    if (!registry.Knows("uo")) registry.Add("uo", [] { return std::make_unique<uo>(); });
+    if (!registry.Knows("ua")) registry.Add("ua", [] { return std::make_unique<ua>(); });
+}
+
+template <class T>
+T* Find(ui::Form& form, const char* name) {
+    auto* control = dynamic_cast<T*>(form.FindControl(name));
+    if (!control) throw std::logic_error(std::string("the stored window has no control ") + name);
+    return control;
+}
+
+int ToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+bool IsSplitIndexName(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".hpe";
+}
+
+} // namespace
+
+MainF::MainF() : ui::Form("MainF") {
+    ui::FormDescription description;
+    std::string error;
+    if (!ui::FormDescription::Parse(StoredDescription(), description, error))
+        throw std::logic_error("the stored window description is damaged: " + error);
+    RegisterControls(ui::ControlRegistry::Global());
+    error = LoadDescription(description, ui::ControlRegistry::Global());
+    if (!error.empty()) throw std::logic_error("the stored window cannot be built: " + error);
+    BindControls();
+    BindEvents();
+}
+
+MainF::~MainF() = default;
+
+void MainF::BindControls() {
+    Text1 = Find<ui::TextBox>(*this, "Text1");
+    Text2 = Find<ui::TextBox>(*this, "Text2");
+    txtPsd = Find<ui::TextBox>(*this, "txtPsd");
+    Command2 = Find<bt>(*this, "Command2");
+    uo1 = Find<uo>(*this, "uo1");
+    Command3 = Find<bt>(*this, "Command3");
+    tQueries = Find<bt>(*this, "tQueries");
+    opDelFale = Find<ua>(*this, "opDelFale");
+    cmdOpsee = Find<bt>(*this, "cmdOpsee");
+    cmdFile = Find<bt>(*this, "cmdFile");
+    GetFile = Find<ua>(*this, "GetFile");
+    Okbs = Find<ua>(*this, "Okbs");
+    Option3 = Find<ua>(*this, "Option3");
+    Label1 = Find<ui::Label>(*this, "Label1");
+    Label2 = Find<ui::Label>(*this, "Label2");
+    Label3 = Find<ui::Label>(*this, "Label3");
+}
+
+void MainF::BindEvents() {
+    cmdFile->Event.Click = [this] { cmdFile_Click(); };
+    cmdOpsee->Event.Click = [this] { cmdOpsee_Click(); };
+    Command2->Event.Click = [this] { Command2_Click(); };
+    Command3->Event.Click = [this] { Command3_Click(); };
+    tQueries->Event.Click = [this] { tQueries_Click(); };
+    GetFile->Event.Click = [this] { GetFile_Click(); };
+    opDelFale->Event.Click = [this] { opDelFale_Click(); };
+    Text2->Event.Change = [this] { Text2_Change(); };
+    Text2->Event.KeyPress = [this](std::int16_t& KeyAscii) { Text2_KeyPress(KeyAscii); };
+}
+
+void MainF::Load() {
+    FlattenTextBoxes(*this);
+    uo1->Text("");
+    opDelFale->Value(true);
+}
+
+// Flat, borderless text boxes, each inside a thin blue frame drawn on the window's own surface.
+void MainF::FlattenTextBoxes(ui::Form& container) {
+    gdi::Dc& dc = container.hDC();
+    gdi::Pen oldPen = dc.SelectObject(gdi::CreatePen(gdi::PS_SOLID, 1, kBoxFrameColor));
+    gdi::Brush oldBrush = dc.SelectObject(gdi::NullBrush());
+    for (ui::Control* control : container.Controls()) {
+        auto* box = dynamic_cast<ui::TextBox*>(control);
+        if (!box) continue;
+        box->SetAppearance(0);
+        box->SetBorderStyle(0);
+        box->Move(box->Left() + 15, box->Top() + 15, box->Width() - 45, box->Height() - 60);
+        // The outline includes both corner points, so the rectangle's exclusive edge is one further.
+        dc.Rectangle(ToPixels(box->Left() - 15), ToPixels(box->Top() - 30),
+                     ToPixels(box->Left() + box->Width() + 15) + 1, ToPixels(box->Top() + box->Height() + 15) + 1);
+    }
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+    container.Refresh();
+}
+
+void MainF::cmdFile_Click() {
+    std::string path;
+    std::int32_t flags = kChooserFlags;
+    const bool mergeMode = GetFile->Value();
+    MainN::PickFile(path, mergeMode ? "准备合并文件(*.hpe)|*.hpe" : "所有文件(*.*)|*.*", "打开文件", flags);
+    if (!path.empty()) SetSourceFile(path);
+}
+
+void MainF::SetSourceFile(const std::string& path) {
+    txtPsd->SetText(path);
+    Text1->SetText(engine::FolderOf(path));
+}
+
+bool MainF::DropFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    if (GetFile->Value() && !IsSplitIndexName(path)) return false;
+    SetSourceFile(path);
+    return true;
+}
+
+void MainF::cmdOpsee_Click() {
+    std::string folder = MainN::PickFolder("选择文件夹", hWnd());
+    if (!folder.empty()) Text1->SetText(folder);
+}
+
+void MainF::Command2_Click() {
+    RunOnce([this](const engine::RunCallbacks& callbacks) {
+        engine::SplitInputs inputs;
+        inputs.opDelFale = opDelFale->Value();
+        inputs.txtPsd = txtPsd->Text();
+        inputs.Text1 = Text1->Text();
+        inputs.Text2 = Text2->Text();
+        inputs.Okbs = Okbs->Value();
+        inputs.Option3 = Option3->Value();
+        engine::Split(inputs, callbacks);
+    });
+}
+
+void MainF::Command3_Click() {
+    RunOnce([this](const engine::RunCallbacks& callbacks) {
+        engine::MergeInputs inputs;
+        inputs.GetFile = GetFile->Value();
+        inputs.txtPsd = txtPsd->Text();
+        inputs.Text1 = Text1->Text();
+        engine::Merge(inputs, callbacks);
+    });
+}
+
+// A click while a run is going on (the window keeps answering during it) starts nothing.
+template <class Run>
+void MainF::RunOnce(Run run) {
+    if (mRunning) return;
+    mRunning = true;
+    run(RunCallbacks());
+    mRunning = false;
+}
+
+// The run reports through the window; once the window is closing, it asks the run to stop and
+// shows nothing more.
+engine::RunCallbacks MainF::RunCallbacks() {
+    engine::RunCallbacks callbacks;
+    callbacks.progress = [this](int percent) {
+        if (!mClosing) uo1->Value(percent);
+    };
+    callbacks.message = [this](const std::string& text) {
+        if (!mClosing) MainN::ShowNotice(text, kNoticeStyle);
+    };
+    callbacks.yield = [this] {
+        ui::DoEvents();
+        return !mClosing;
+    };
+    return callbacks;
+}
+
+void MainF::tQueries_Click() { Unload(); }
+
+void MainF::QueryUnload(bool& cancel) {
+    cancel = false;
+    mClosing = true;
+}
+
+void MainF::Unloaded() { mClosing = true; }
+
+void MainF::GetFile_Click() {
+    Text2->SetEnabled(false);
+    txtPsd->SetText("");
+    Okbs->Enabled(false);
+    Option3->Enabled(false);
+}
+
+void MainF::opDelFale_Click() {
+    Text2->SetEnabled(true);
+    Okbs->Enabled(true);
+    Option3->Enabled(true);
+}
+
+void MainF::Text2_Change() {
+    if (Text2->Text().empty()) Text2->SetText("0");
+}
+
+void MainF::Text2_KeyPress(std::int16_t& KeyAscii) {
+    const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
+    if (!digit && KeyAscii != 8) KeyAscii = 0;
+}
+
+} // namespace kestrin
