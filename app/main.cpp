@@ -1,0 +1,38 @@
+// Kestrin's window program: shows the main window and runs until it is closed.
+#include "platform/ui/Application.h"
+#include "window/MainF.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+// Qt aborts with a terse message when there is no display; say plainly what to do instead.
+bool HasDisplay() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "kestrin: no display found (DISPLAY and WAYLAND_DISPLAY are empty), so the window "
+                             "cannot open.\nRun it in a virtual display instead:  xvfb-run -a kestrin\n"
+                             "or use the command line:  kestrin-cli --help\n");
+        return 1;
+    }
+    try {
+        kestrin::ui::Application application(argc, argv);
+        kestrin::MainF window;
+        window.Show();
+        return application.Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrin: %s\n", error.what());
+        return 1;
+    }
+}
