@@ -145,6 +145,10 @@ bool MainF::DropFile(const std::string& path) {
     return true;
 }
 
+bool MainF::FilesDropped(const std::vector<std::string>& paths) {
+    return paths.size() == 1 && DropFile(paths.front());
+}
+
 void MainF::cmdOpsee_Click() {
     std::string folder = MainN::PickFolder("选择文件夹", hWnd());
     if (!folder.empty()) Text1->SetText(folder);

@@ -45,6 +45,7 @@ class MainF : public ui::Form {
     void Load() override;
     void QueryUnload(bool& cancel) override;
     void Unloaded() override;
+    bool FilesDropped(const std::vector<std::string>& paths) override;
 
     void cmdFile_Click();
     void cmdOpsee_Click();
