@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 namespace kestrin {
@@ -30,9 +29,9 @@ constexpr int kTwipsPerPixel = 15;
 constexpr gdi::COLORREF kBoxFrameColor = gdi::RGB(84, 165, 213);
 
 void RegisterControls(ui::ControlRegistry& registry) {
-    if (!registry.Knows("bt")) registry.Add("bt", [] { return std::make_unique<bt>(); });
-    if (!registry.Knows("uo")) registry.Add("uo", [] { return std::make_unique<uo>(); });
-    if (!registry.Knows("ua")) registry.Add("ua", [] { return std::make_unique<ua>(); });
+    if (!registry.Knows("bt")) bt::Register(registry);
+    if (!registry.Knows("uo")) uo::Register(registry);
+    if (!registry.Knows("ua")) ua::Register(registry);
 }
 
 template <class T>
