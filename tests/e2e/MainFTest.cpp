@@ -177,8 +177,8 @@ TEST_F(MainFTest, TheSizeBoxTakesDigitsAndBackspaceOnly) {
     window.Text2->SetSelStart(1);
     Harness::Type(box, "a.7x");
     EXPECT_EQ(window.Text2->Text(), "57");
-    for (std::int16_t code : {3, 22, 24, 'a', '.', ' ', '-'}) {
-        std::int16_t key = code;
+    for (int code : {3, 22, 24, int('a'), int('.'), int(' '), int('-')}) {
+        auto key = static_cast<std::int16_t>(code);
         window.Text2_KeyPress(key);
         EXPECT_EQ(key, 0) << code;
     }

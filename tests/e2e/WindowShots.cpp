@@ -1,6 +1,7 @@
 // Screenshots of the main window as the screen shows it: at load, in merge mode, and in the
 // middle of a split of a large file. Run it under Xvfb (tools/screenshots.sh) to see the real
 // X11 window; it writes three PNGs into the folder given as its argument.
+#include "controls/option/ua.h"
 #include "controls/progressbar/uo.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TextBox.h"
@@ -53,11 +54,10 @@ int main(int argc, char** argv) {
     Harness::ProcessEvents();
     Harness::SavePng(window.Surface(), (folder / "kestrin-load.png").string());
 
-    window.GetFile->Surface();
-    window.GetFile_Click();
+    Harness::Click(window.GetFile->Surface(), 5, 5);
     Harness::ProcessEvents();
     Harness::SavePng(window.Surface(), (folder / "kestrin-merge-mode.png").string());
-    window.opDelFale_Click();
+    Harness::Click(window.opDelFale->Surface(), 5, 5);
 
     MakeLargeFile((work / "large.bin").string(), 800);
     window.SetSourceFile((work / "large.bin").string());
