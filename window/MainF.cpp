@@ -6,7 +6,7 @@
 #include "engine/MergeRun.h"
 #include "engine/Naming.h"
 #include "engine/SplitRun.h"
-#include "platform/gdi/Dc.h"
+#include "platform/gdi/Color.h"
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Label.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::int16_t kNoticeStyle = 64; // information icon, OK button
 constexpr std::int32_t kChooserFlags = 8198; // create-prompt, hide-read-only, overwrite-prompt
-constexpr int kTwipsPerPixel = 15;
 constexpr gdi::COLORREF kBoxFrameColor = gdi::RGB(84, 165, 213);
 
 void RegisterControls(ui::ControlRegistry& registry) {
@@ -40,8 +39,6 @@ T* Find(ui::Form& form, const char* name) {
     if (!control) throw std::logic_error(std::string("the stored window has no control ") + name);
     return control;
 }
-
-int ToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 bool IsSplitIndexName(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -105,21 +102,15 @@ void MainF::Load() {
 
 // Flat, borderless text boxes, each inside a thin blue frame drawn on the window's own surface.
 void MainF::FlattenTextBoxes(ui::Form& container) {
-    gdi::Dc& dc = container.hDC();
-    gdi::Pen oldPen = dc.SelectObject(gdi::CreatePen(gdi::PS_SOLID, 1, kBoxFrameColor));
-    gdi::Brush oldBrush = dc.SelectObject(gdi::NullBrush());
     for (ui::Control* control : container.Controls()) {
         auto* box = dynamic_cast<ui::TextBox*>(control);
         if (!box) continue;
         box->SetAppearance(0);
         box->SetBorderStyle(0);
         box->Move(box->Left() + 15, box->Top() + 15, box->Width() - 45, box->Height() - 60);
-        // The outline includes both corner points, so the rectangle's exclusive edge is one further.
-        dc.Rectangle(ToPixels(box->Left() - 15), ToPixels(box->Top() - 30),
-                     ToPixels(box->Left() + box->Width() + 15) + 1, ToPixels(box->Top() + box->Height() + 15) + 1);
+        container.Line(box->Left() - 15, box->Top() - 30, box->Left() + box->Width() + 15,
+                       box->Top() + box->Height() + 15, kBoxFrameColor, true);
     }
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldBrush);
     container.Refresh();
 }
 

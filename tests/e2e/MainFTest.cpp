@@ -3,6 +3,8 @@
 #include "controls/button/bt.h"
 #include "controls/option/ua.h"
 #include "controls/progressbar/uo.h"
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/DialogScript.h"
@@ -87,6 +89,30 @@ TEST_F(MainFTest, AfterLoadTheBarIsBlankAndSplitModeAndKbAreSelected) {
     EXPECT_TRUE(window.Okbs->Value());
     EXPECT_EQ(window.Text2->Text(), "100");
     EXPECT_EQ(window.Caption(), "Kestrin文件分割器V1.10");
+}
+
+TEST_F(MainFTest, LoadFlattensTheTextBoxesInsideBlueFramesOnTheWindow) {
+    struct Box {
+        ui::TextBox* box;
+        int left, top, width, height; // twips, after the move
+        int frameLeft, frameTop, frameRight, frameBottom; // pixels
+    };
+    const gdi::COLORREF frame = gdi::RGB(84, 165, 213);
+    for (const Box& b : {Box{window.Text1, 1095, 1170, 2840, 255, 72, 76, 263, 96},
+                         Box{window.txtPsd, 1095, 675, 2840, 255, 72, 43, 263, 63},
+                         Box{window.Text2, 1095, 1635, 990, 255, 72, 107, 140, 127}}) {
+        EXPECT_EQ(b.box->Appearance(), 0);
+        EXPECT_EQ(b.box->BorderStyle(), 0);
+        EXPECT_EQ((std::vector<int>{b.box->Left(), b.box->Top(), b.box->Width(), b.box->Height()}),
+                  (std::vector<int>{b.left, b.top, b.width, b.height}));
+        gdi::Canvas& surface = window.Canvas();
+        for (auto [x, y] : {std::pair{b.frameLeft, b.frameTop}, std::pair{b.frameRight, b.frameTop},
+                            std::pair{b.frameLeft, b.frameBottom}, std::pair{b.frameRight, b.frameBottom},
+                            std::pair{(b.frameLeft + b.frameRight) / 2, b.frameTop}})
+            EXPECT_EQ(surface.GetPixel(x, y), frame) << x << ", " << y;
+        EXPECT_NE(surface.GetPixel(b.frameLeft - 1, b.frameTop), frame);
+        EXPECT_NE(surface.GetPixel(b.frameRight + 1, b.frameBottom), frame);
+    }
 }
 
 TEST_F(MainFTest, SplitOfTheExampleShowsEveryStepAndTheCompletionMessage) {
