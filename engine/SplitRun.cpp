@@ -9,14 +9,6 @@ namespace kestrin::engine {
 
 using messages::Operation;
 
-namespace {
-
-// Pieces are flushed together at the end, which is much faster than flushing each as it is
-// closed; a split into very many pieces flushes them in batches so as to hold few files open.
-constexpr std::size_t kFlushBatch = 64;
-
-} // namespace
-
 RunResult Split(const SplitInputs& inputs, const RunCallbacks& callbacks, const RunOptions& options) {
     return SplitRun(inputs, callbacks, options).run();
 }
@@ -91,10 +83,9 @@ std::optional<RunResult> SplitRun::copyPiece(std::int64_t k, std::int64_t& copie
     for (std::int64_t j = 0; j < mPlan->chunksOfPiece(k); ++j) {
         if (auto stop = copyChunk(piece, k, j, copied)) return stop;
     }
-    if (mUnflushed.size() >= kFlushBatch) {
-        if (auto stop = flushPieces()) return stop;
-    }
-    mUnflushed.push_back(std::move(piece));
+    // The disk writes this piece while the next one is copied.
+    PieceFlusher::Failure failure;
+    if (!mFlusher.add(std::move(piece), failure)) return fail(failure.operation, failure.status);
     return std::nullopt;
 }
 
@@ -113,17 +104,10 @@ std::optional<RunResult> SplitRun::copyChunk(const file::File& piece, std::int64
     return fail(failure.path == mSource.path() ? Operation::Read : Operation::Write, failure);
 }
 
-std::optional<RunResult> SplitRun::flushPieces() {
-    for (file::File& piece : mUnflushed) {
-        if (file::Status s = piece.sync(); !s.ok()) return fail(Operation::Flush, s);
-        if (file::Status s = piece.close(); !s.ok()) return fail(Operation::Write, s);
-    }
-    mUnflushed.clear();
-    return std::nullopt;
-}
-
 RunResult SplitRun::finish() {
-    if (auto stop = flushPieces()) return *stop;
+    // Every piece is on the disk before the index that lists them is written.
+    if (PieceFlusher::Failure failure; !mFlusher.finish(failure))
+        return fail(failure.operation, failure.status);
     mSource.close();
     if (file::Status s = IndexFile::Write(mIndexPath, mIndexLine); !s.ok()) return fail(Operation::Write, s);
     if (file::Status s = file::SyncFolder(mFolder); !s.ok()) return fail(Operation::Flush, s);

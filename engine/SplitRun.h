@@ -4,13 +4,13 @@
 #include "engine/ChunkPlan.h"
 #include "engine/Messages.h"
 #include "engine/Naming.h"
+#include "engine/PieceFlusher.h"
 #include "engine/RunReporter.h"
 #include "engine/RunTypes.h"
 #include "platform/file/File.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace kestrin::engine {
 
@@ -31,7 +31,6 @@ class SplitRun {
     std::optional<RunResult> copyPiece(std::int64_t k, std::int64_t& copied);
     std::optional<RunResult> copyChunk(const file::File& piece, std::int64_t k, std::int64_t j,
                                        std::int64_t& copied);
-    std::optional<RunResult> flushPieces();
     RunResult finish();
     RunResult fail(messages::Operation operation, const file::Status& status);
     std::string piecePath(std::int64_t k) const;
@@ -46,7 +45,7 @@ class SplitRun {
     std::string mIndexPath;
     std::string mIndexLine;
     std::optional<ChunkPlan> mPlan;
-    std::vector<file::File> mUnflushed;
+    PieceFlusher mFlusher;
 };
 
 } // namespace kestrin::engine
