@@ -1,6 +1,7 @@
 // Screenshots of the main window as the screen shows it: at load, in merge mode, and in the
 // middle of a split of a large file. Run it under Xvfb (tools/screenshots.sh) to see the real
-// X11 window; it writes three PNGs into the folder given as its argument.
+// X11 window; it writes three PNGs into the folder given as its first argument. The second
+// argument is the size of the file split, in MiB (800 unless given).
 #include "controls/option/ua.h"
 #include "controls/progressbar/uo.h"
 #include "platform/ui/Application.h"
@@ -43,6 +44,7 @@ void MakeLargeFile(const std::string& path, std::int64_t megabytes) {
 
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
+    const std::int64_t megabytes = argc > 2 ? std::stoll(argv[2]) : 800;
     kestrin::ui::Application application(argc, argv);
     kestrin::ui::testing::DialogScript script; // answers the completion message
     const std::filesystem::path work = folder / "shots-work";
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     Harness::SavePng(window.Surface(), (folder / "kestrin-merge-mode.png").string());
     Harness::Click(window.opDelFale->Surface(), 5, 5);
 
-    MakeLargeFile((work / "large.bin").string(), 800);
+    MakeLargeFile((work / "large.bin").string(), megabytes);
     window.SetSourceFile((work / "large.bin").string());
     window.Text1->SetText((work / "out/").string());
     window.Text2->SetText("100");
