@@ -53,9 +53,10 @@ TEST(ButtonSheet, EachBeveledLookIsItsOwn) {
     EXPECT_EQ(shots[index(Look::Down)], shots[index(Look::Checked)]);
     for (std::size_t a = 0; a < shots.size(); ++a)
         for (std::size_t b = a + 1; b < shots.size(); ++b)
-            if (!(a == index(Look::Down) && b == index(Look::Checked)))
+            if (!(a == index(Look::Down) && b == index(Look::Checked))) {
                 EXPECT_NE(shots[a], shots[b]) << testing_support::LookName(static_cast<Look>(a)) << " vs "
                                               << testing_support::LookName(static_cast<Look>(b));
+            }
 }
 
 } // namespace
