@@ -21,9 +21,10 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     if (!HasDisplay()) {
-        std::fprintf(stderr, "kestrin: no display found (DISPLAY and WAYLAND_DISPLAY are empty), so the window "
-                             "cannot open.\nRun it in a virtual display instead:  xvfb-run -a kestrin\n"
-                             "or use the command line:  kestrin-cli --help\n");
+        std::fprintf(stderr,
+                     "kestrin: no display found (DISPLAY and WAYLAND_DISPLAY are empty), so the window "
+                     "cannot open.\nRun it in a virtual display instead:  xvfb-run -a kestrin\n"
+                     "or use the command line:  kestrin-cli --help\n");
         return 1;
     }
     try {

@@ -23,7 +23,7 @@ namespace kestrin {
 
 namespace {
 
-constexpr std::int16_t kNoticeStyle = 64; // information icon, OK button
+constexpr std::int16_t kNoticeStyle = 64;    // information icon, OK button
 constexpr std::int32_t kChooserFlags = 8198; // create-prompt, hide-read-only, overwrite-prompt
 constexpr gdi::COLORREF kBoxFrameColor = gdi::RGB(84, 165, 213);
 
@@ -193,14 +193,18 @@ engine::RunCallbacks MainF::RunCallbacks() {
     return callbacks;
 }
 
-void MainF::tQueries_Click() { Unload(); }
+void MainF::tQueries_Click() {
+    Unload();
+}
 
 void MainF::QueryUnload(bool& cancel) {
     cancel = false;
     mClosing = true;
 }
 
-void MainF::Unloaded() { mClosing = true; }
+void MainF::Unloaded() {
+    mClosing = true;
+}
 
 void MainF::GetFile_Click() {
     Text2->SetEnabled(false);

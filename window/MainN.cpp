@@ -5,7 +5,8 @@
 
 namespace kestrin::MainN {
 
-void PickFile(std::string& FileName, const std::string& Filter, const std::string& Title, std::int32_t& Flags) {
+void PickFile(std::string& FileName, const std::string& Filter, const std::string& Title,
+              std::int32_t& Flags) {
     ui::FileRequest request;
     request.save = !FileName.empty();
     request.fileName = FileName;
@@ -26,6 +27,8 @@ std::int16_t ShowNotice(const std::string& Text, std::int16_t Style) {
     return static_cast<std::int16_t>(ui::Dialogs::MessageBox(Text, Style, "提示"));
 }
 
-void EnsureTrailingBackslash(std::string& Path) { engine::EnsureTrailingBackslash(Path); }
+void EnsureTrailingBackslash(std::string& Path) {
+    engine::EnsureTrailingBackslash(Path);
+}
 
 } // namespace kestrin::MainN

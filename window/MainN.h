@@ -12,7 +12,8 @@ namespace kestrin::MainN {
 // Shows the open chooser when FileName is empty on entry, else the save chooser. Filter is
 // "description|pattern" pairs. On return FileName holds the chosen path or is empty, and Flags
 // holds the result: 1 chosen, 0 cancelled.
-void PickFile(std::string& FileName, const std::string& Filter, const std::string& Title, std::int32_t& Flags);
+void PickFile(std::string& FileName, const std::string& Filter, const std::string& Title,
+              std::int32_t& Flags);
 
 // The chosen folder with a trailing "/", or "" when the user cancelled.
 std::string PickFolder(const std::string& Title, ui::HWND Owner);

@@ -1,5 +1,6 @@
 // The whole program through its window, driven as a user drives it: choosers answered, boxes
 // typed into, buttons and options clicked.
+#include "window/MainF.h"
 #include "controls/button/bt.h"
 #include "controls/option/ua.h"
 #include "controls/progressbar/uo.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/testing/DialogScript.h"
 #include "platform/ui/testing/Harness.h"
 #include "tests/support/TempFolder.h"
-#include "window/MainF.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ class MainFTest : public ::testing::Test {
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
-        for (const auto& box : script.MessageBoxes()) texts.push_back(box.text);
+        for (const auto& box : script.MessageBoxes())
+            texts.push_back(box.text);
         return texts;
     }
     // A source of the given length in its own folder, and an empty target folder.
@@ -94,7 +95,7 @@ TEST_F(MainFTest, AfterLoadTheBarIsBlankAndSplitModeAndKbAreSelected) {
 TEST_F(MainFTest, LoadFlattensTheTextBoxesInsideBlueFramesOnTheWindow) {
     struct Box {
         ui::TextBox* box;
-        int left, top, width, height; // twips, after the move
+        int left, top, width, height;                     // twips, after the move
         int frameLeft, frameTop, frameRight, frameBottom; // pixels
     };
     const gdi::COLORREF frame = gdi::RGB(84, 165, 213);
@@ -163,9 +164,9 @@ TEST_F(MainFTest, TheChecksSpeakInTheirOrder) {
     ClickOn(*window.Command3); // no index chosen
     window.txtPsd->SetText(temp / "src/small.bin");
     ClickOn(*window.Command3); // no target folder
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"请指定待分割文件!", "请指定保存目录!", "分割大小不能小于1!",
-                                                    "你不需要分割这个文件!", "请指定待合并文件!",
-                                                    "请指定保存目录!"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"请指定待分割文件!", "请指定保存目录!", "分割大小不能小于1!",
+                                        "你不需要分割这个文件!", "请指定待合并文件!", "请指定保存目录!"}));
     EXPECT_TRUE(std::filesystem::is_empty(temp / "out"));
 }
 

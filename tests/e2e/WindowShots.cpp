@@ -35,9 +35,11 @@ class ShotWindow : public kestrin::MainF {
 
 void MakeLargeFile(const std::string& path, std::int64_t megabytes) {
     std::vector<char> block(1 << 20);
-    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 7);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 7);
     std::ofstream out(path, std::ios::binary);
-    for (std::int64_t i = 0; i < megabytes; ++i) out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    for (std::int64_t i = 0; i < megabytes; ++i)
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
 } // namespace
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
     window.Text2->SetText("100");
     window.Command2_Click();
     std::filesystem::remove_all(work);
-    std::printf("%s\n%s\n%s\n", (folder / "kestrin-load.png").c_str(), (folder / "kestrin-merge-mode.png").c_str(),
-                window.midRunShot.c_str());
+    std::printf("%s\n%s\n%s\n", (folder / "kestrin-load.png").c_str(),
+                (folder / "kestrin-merge-mode.png").c_str(), window.midRunShot.c_str());
     return window.taken ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 // The shared dialog and message procedures, with the dialogs answered by a script.
-#include "platform/ui/testing/DialogScript.h"
 #include "window/MainN.h"
+#include "platform/ui/testing/DialogScript.h"
 
 #include <gtest/gtest.h>
 
