@@ -96,7 +96,8 @@ void uo::DrawOutline(int right, int bottom) {
 
 void uo::GradientTwoColour(gdi::Dc& hDc, std::int32_t Direction, Colour StartColor, Colour EndColor,
                            std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height) {
-    const gdi::TRIVERTEX vertices[2] = {gdi::VertexOf(Left, Top, StartColor), gdi::VertexOf(Width, Height, EndColor)};
+    const gdi::TRIVERTEX vertices[2] = {gdi::VertexOf(Left, Top, StartColor),
+                                        gdi::VertexOf(Width, Height, EndColor)};
     const gdi::GRADIENT_RECT rect{0, 1};
     hDc.GradientFill(vertices, 2, &rect, 1, static_cast<std::uint32_t>(Direction));
 }

@@ -244,6 +244,8 @@ LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     return w ? w->SendMessage(msg, wParam, lParam) : 0;
 }
 
-gdi::Region Window::GetWindowRgn() const { return region_ ? *region_ : gdi::Region(); }
+gdi::Region Window::GetWindowRgn() const {
+    return region_ ? *region_ : gdi::Region();
+}
 
 } // namespace kestrin::ui
