@@ -1,5 +1,7 @@
 #include "platform/file/FileSystem.h"
 
+#include "platform/file/FileTrace.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +14,7 @@ namespace kestrin::file {
 namespace {
 
 bool statOf(const std::string& path, bool followLinks, struct stat& st) {
+    if (trace::Refused(trace::Op::Stat, path)) return false;
     return (followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) == 0;
 }
 
@@ -35,7 +38,8 @@ FileIdentity IdentityOf(const std::string& path, bool followLinks) {
 }
 
 Status RemoveFile(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return Status::Ok();
+    if (!trace::Refused(trace::Op::Remove, path) && ::unlink(path.c_str()) == 0) return Status::Ok();
+    if (errno == ENOENT) return Status::Ok();
     int error = errno;
     // A read-only file system says EROFS even for a name that is not there.
     struct stat st {};
@@ -44,7 +48,8 @@ Status RemoveFile(const std::string& path) {
 }
 
 Status ReplaceFile(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return Status::Fail(errno, to);
+    if (trace::Refused(trace::Op::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0)
+        return Status::Fail(errno, to);
     return Status::Ok();
 }
 
@@ -52,7 +57,7 @@ Status SyncFolder(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Status::Fail(errno, path);
     Status status;
-    while (::fsync(fd) != 0) {
+    while (trace::Refused(trace::Op::SyncFolder, path) || ::fsync(fd) != 0) {
         // Some file systems cannot flush a folder; their entries are as durable as they get.
         if (errno == EINVAL || errno == EROFS) break;
         if (errno != EINTR) {

@@ -1,5 +1,7 @@
 #include "platform/file/RangeCopier.h"
 
+#include "platform/file/FileTrace.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
@@ -50,7 +52,9 @@ Status RangeCopier::kernelCopy(const File& in, std::int64_t& inOffset, const Fil
                                std::int64_t& outOffset, std::int64_t& left) {
     while (left > 0) {
         loff_t from = inOffset, to = outOffset;
-        ssize_t n = ::copy_file_range(in.fd(), &from, out.fd(), &to, static_cast<std::size_t>(left), 0);
+        ssize_t n = trace::Refused(trace::Op::Copy, out.path())
+                        ? -1
+                        : ::copy_file_range(in.fd(), &from, out.fd(), &to, static_cast<std::size_t>(left), 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && isOutputError(errno)) return Status::Fail(errno, out.path());
         if (n < 0) {
