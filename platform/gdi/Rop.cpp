@@ -1,58 +1,69 @@
 #include "platform/gdi/Rop.h"
 
+#include "platform/gdi/Dc.h"
+
 namespace kestrin::gdi::rop {
+
+namespace {
+
+// The index byte of a ROP3 code: the operation's truth table over pattern, source and destination.
+constexpr std::uint32_t IndexOf(std::uint32_t rop) {
+    return (rop >> 16) & 0xFF;
+}
+
+} // namespace
 
 std::uint32_t Binary(int mode, std::uint32_t p, std::uint32_t d) {
     std::uint32_t r = d;
     switch (mode) {
-    case 1:
+    case R2_BLACK:
         r = 0;
-        break; // R2_BLACK
-    case 2:
+        break;
+    case R2_NOTMERGEPEN:
         r = ~(p | d);
-        break; // R2_NOTMERGEPEN
-    case 3:
+        break;
+    case R2_MASKNOTPEN:
         r = ~p & d;
-        break; // R2_MASKNOTPEN
-    case 4:
+        break;
+    case R2_NOTCOPYPEN:
         r = ~p;
-        break; // R2_NOTCOPYPEN
-    case 5:
+        break;
+    case R2_MASKPENNOT:
         r = p & ~d;
-        break; // R2_MASKPENNOT
-    case 6:
+        break;
+    case R2_NOT:
         r = ~d;
-        break; // R2_NOT
-    case 7:
+        break;
+    case R2_XORPEN:
         r = p ^ d;
-        break; // R2_XORPEN
-    case 8:
+        break;
+    case R2_NOTMASKPEN:
         r = ~(p & d);
-        break; // R2_NOTMASKPEN
-    case 9:
+        break;
+    case R2_MASKPEN:
         r = p & d;
-        break; // R2_MASKPEN
-    case 10:
+        break;
+    case R2_NOTXORPEN:
         r = ~(p ^ d);
-        break; // R2_NOTXORPEN
-    case 11:
+        break;
+    case R2_NOP:
         r = d;
-        break; // R2_NOP
-    case 12:
+        break;
+    case R2_MERGENOTPEN:
         r = ~p | d;
-        break; // R2_MERGENOTPEN
-    case 13:
+        break;
+    case R2_COPYPEN:
         r = p;
-        break; // R2_COPYPEN
-    case 14:
+        break;
+    case R2_MERGEPENNOT:
         r = p | ~d;
-        break; // R2_MERGEPENNOT
-    case 15:
+        break;
+    case R2_MERGEPEN:
         r = p | d;
-        break; // R2_MERGEPEN
-    case 16:
+        break;
+    case R2_WHITE:
         r = ~0u;
-        break; // R2_WHITE
+        break;
     default:
         break;
     }
@@ -60,16 +71,16 @@ std::uint32_t Binary(int mode, std::uint32_t p, std::uint32_t d) {
 }
 
 std::uint32_t Ternary(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
-    const std::uint32_t code = (rop >> 16) & 0xFF;
+    const std::uint32_t code = IndexOf(rop);
     switch (code) {
-    case 0xCC:
-        return s | kOpaque; // SRCCOPY
-    case 0x88:
-        return (s & d) | kOpaque; // SRCAND
-    case 0xEE:
-        return (s | d) | kOpaque; // SRCPAINT
-    case 0xF0:
-        return p | kOpaque; // PATCOPY
+    case IndexOf(SRCCOPY):
+        return s | kOpaque;
+    case IndexOf(SRCAND):
+        return (s & d) | kOpaque;
+    case IndexOf(SRCPAINT):
+        return (s | d) | kOpaque;
+    case IndexOf(PATCOPY):
+        return p | kOpaque;
     default:
         break;
     }
@@ -84,12 +95,12 @@ std::uint32_t Ternary(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std::
 }
 
 bool UsesSource(std::uint32_t rop) {
-    const std::uint32_t code = (rop >> 16) & 0xFF;
+    const std::uint32_t code = IndexOf(rop);
     return ((code >> 2) & 0x33) != (code & 0x33);
 }
 
 bool UsesPattern(std::uint32_t rop) {
-    const std::uint32_t code = (rop >> 16) & 0xFF;
+    const std::uint32_t code = IndexOf(rop);
     return ((code >> 4) & 0x0F) != (code & 0x0F);
 }
 
