@@ -10,6 +10,6 @@ out=build-fuzz
 mkdir -p "$out/corpus"
 clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
   fuzz/IndexFileFuzz.cpp engine/{IndexFile,IndexHeader,HeaderCodec,ChunkPlan,Naming}.cpp \
-  platform/file/{CodePage,File,FileSystem,Status}.cpp -o "$out/index_file_fuzz"
+  platform/file/{CodePage,Gb18030,Utf8,File,FileSystem,Status}.cpp -o "$out/index_file_fuzz"
 "$out/index_file_fuzz" -max_total_time="$seconds" -timeout=5 -max_len=4096 -print_final_stats=1 \
   "$out/corpus" fuzz/corpus

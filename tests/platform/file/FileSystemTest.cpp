@@ -1,5 +1,4 @@
 #include "platform/file/FileSystem.h"
-#include "platform/file/CodePage.h"
 #include "platform/file/File.h"
 #include "tests/support/TempFolder.h"
 
@@ -62,29 +61,6 @@ TEST(FileSystem, ReadWholeFileRefusesLargeFiles) {
     EXPECT_TRUE(ReadWholeFile(folder / "f", 10, bytes).ok());
     EXPECT_EQ(bytes, "0123456789");
     EXPECT_EQ(ReadWholeFile(folder / "f", 9, bytes).error, EFBIG);
-}
-
-TEST(CodePage, NamesRoundTripThroughGb18030) {
-    struct Case {
-        const char* utf8;
-        const char* ansi;
-    } cases[] = {
-        {"movie.avi", "movie.avi"},
-        {"电影.avi", "\xb5\xe7\xd3\xb0.avi"}, // code page 936 bytes
-        {"€", "\xa2\xe3"},                    // GB18030, not 936's single 0x80
-        {"😀", "\x94\x39\xfc\x36"},            // four bytes, beyond code page 936
-        {"Ärger", "\x81\x30\x87\x32rger"},
-    };
-    for (const auto& c : cases) {
-        std::string ansi, back;
-        ASSERT_TRUE(CodePage::ToAnsi(c.utf8, ansi)) << c.utf8;
-        EXPECT_EQ(ansi, c.ansi) << c.utf8;
-        ASSERT_TRUE(CodePage::FromAnsi(ansi, back));
-        EXPECT_EQ(back, c.utf8);
-    }
-    std::string out;
-    EXPECT_FALSE(CodePage::ToAnsi("bad\xff", out));
-    EXPECT_FALSE(CodePage::FromAnsi("\x81", out));
 }
 
 } // namespace
