@@ -192,11 +192,16 @@ TEST_F(SplitRunTest, ReplacesOlderPiecesAndIndexButLeavesHigherPieces) {
 }
 
 TEST_F(SplitRunTest, NeverOverwritesItsOwnSource) {
-    // The source is the first piece, the index, or a hard link to a piece, in the target folder.
+    // The source is the first or the last piece, the index, or a hard link to a piece, in the
+    // target folder (300,000 bytes make three pieces of 100 KB).
     struct Case {
         const char* name;
         const char* link;
-    } cases[] = {{"001.pe", nullptr}, {"movie.hpe", nullptr}, {"movie.avi", "002.pe"}};
+    } cases[] = {{"001.pe", nullptr},
+                 {"003.pe", nullptr},
+                 {"movie.hpe", nullptr},
+                 {"movie.avi", "002.pe"},
+                 {"movie.avi", "003.pe"}};
     for (const auto& c : cases) {
         TempFolder folder;
         std::string original = PatternBytes(300000, 7);
