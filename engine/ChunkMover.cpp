@@ -3,7 +3,9 @@
 namespace kestrin::engine {
 
 ChunkMover::ChunkMover(RunReporter& reporter, const RunOptions& options)
-    : mReporter(reporter), mYieldBytes(options.yieldBytes), mCopier(options.kernelCopy, options.bufferSize) {}
+    : mReporter(reporter), mYieldBytes(options.yieldBytes), mCopier(options.kernelCopy, options.bufferSize) {
+    if (options.stepTime.count() > 0) mCopier.setStepTime(options.stepTime);
+}
 
 ChunkMover::End ChunkMover::move(const file::File& in, std::int64_t inOffset, const file::File& out,
                                  std::int64_t outOffset, std::int64_t length, std::int64_t& copied,

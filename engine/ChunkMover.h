@@ -9,8 +9,9 @@
 
 namespace kestrin::engine {
 
-// Copies one chunk of a run: yields and reports progress within it at least every
-// RunOptions::yieldBytes, then yields and reports the exact value once it is complete.
+// Copies one chunk of a run: yields and reports progress within it after every copy step (at
+// most RunOptions::yieldBytes, sized to RunOptions::stepTime), then yields and reports the exact
+// value once it is complete.
 class ChunkMover {
   public:
     enum class End { Copied, Stopped, Failed };

@@ -5,6 +5,7 @@
 #include "platform/file/CodePage.h"
 #include "platform/file/File.h"
 #include "platform/file/FileSystem.h"
+#include "platform/file/TempFile.h"
 
 namespace kestrin::engine {
 
@@ -71,15 +72,13 @@ IndexFault IndexFile::Parse(const std::string& bytes, std::int64_t chunkLimit, I
 }
 
 file::Status IndexFile::Write(const std::string& path, const std::string& line) {
-    file::File temp;
-    if (file::Status s = file::CreateTempFile(FolderOf(path), temp); !s.ok())
-        return file::Status::Fail(s.error, path);
-    file::Status s = temp.writeAt(line.data(), line.size(), 0);
-    if (s.ok()) s = temp.sync();
-    if (s.ok()) s = temp.close();
-    if (s.ok()) s = file::ReplaceFile(temp.path(), path);
+    file::TempFile temp;
+    if (file::Status s = temp.create(FolderOf(path)); !s.ok()) return file::Status::Fail(s.error, path);
+    file::Status s = temp.file().writeAt(line.data(), line.size(), 0);
+    if (s.ok()) s = temp.file().sync();
+    if (s.ok()) s = temp.commit(path);
     if (!s.ok()) {
-        file::RemoveFile(temp.path());
+        temp.discard();
         s.path = path;
     }
     return s;

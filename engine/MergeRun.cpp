@@ -1,6 +1,7 @@
 #include "engine/MergeRun.h"
 
 #include "engine/Naming.h"
+#include "engine/YieldingWait.h"
 #include "platform/file/FileSystem.h"
 
 #include <cerrno>
@@ -19,14 +20,13 @@ MergeRun::MergeRun(const MergeInputs& inputs, const RunCallbacks& callbacks, con
 RunResult MergeRun::run() {
     if (auto stop = check()) return *stop;
     if (auto stop = readIndex()) return *stop;
+    if (auto busy = mFolders.take(mFolder, mPieceFolder.empty() ? "./" : mPieceFolder))
+        return mReporter.refuse(*busy);
     if (auto stop = checkPieces()) return *stop;
     if (auto stop = checkNothingOverwritesPieces()) return *stop;
     std::optional<RunResult> stop = join();
     if (!stop) stop = commit();
-    if (mTemp.isOpen() || !mTemp.path().empty()) {
-        mTemp.close();
-        file::RemoveFile(mTemp.path());
-    }
+    mTemp.discard();
     return stop ? *stop : mReporter.end(RunOutcome::Completed, messages::kMergeDone);
 }
 
@@ -37,7 +37,7 @@ std::optional<RunResult> MergeRun::check() {
     if (TrimTrailingBlanks(mInputs.Text1).empty()) return mReporter.refuse(messages::kNoTargetFolder);
     mFolder = mInputs.Text1;
     EnsureTrailingBackslash(mFolder);
-    if (!file::IsFolder(mFolder)) return mReporter.refuse(messages::TargetFolderMissing(mInputs.Text1));
+    if (auto problem = TargetFolderProblem(mInputs.Text1, mFolder)) return mReporter.refuse(*problem);
     return std::nullopt;
 }
 
@@ -51,17 +51,35 @@ std::optional<RunResult> MergeRun::readIndex() {
     mReporter.setPlan(&*mPlan);
     mPieceFolder = FolderOf(mInputs.txtPsd);
     mOutputPath = mFolder + mIndex.name;
+    // A name the target's file system cannot hold is refused now, not after the whole copy.
+    if (mIndex.name.size() > file::NameMax(mFolder)) return mReporter.refuse(messages::NameTooLong(mOutputPath));
     return std::nullopt;
 }
 
 std::optional<RunResult> MergeRun::checkPieces() {
+    mPieces.clear();
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
-        file::FileIdentity piece = file::IdentityOf(piecePath(k), true);
-        if (!piece.regular) return mReporter.refuse(messages::PieceMissing(piecePath(k)));
-        if (piece.size != mPlan->pieceLength(k))
-            return mReporter.refuse(
-                messages::PieceWrongLength(piecePath(k), piece.size, mPlan->pieceLength(k)));
+        if (auto stop = checkPiece(k)) return stop;
     }
+    return std::nullopt;
+}
+
+std::optional<RunResult> MergeRun::checkPiece(std::int64_t k) {
+    const std::string path = piecePath(k);
+    file::FileIdentity piece = file::IdentityOf(path, true);
+    switch (piece.exists ? piece.kind : file::KindOf(path)) {
+    case file::FileKind::Regular:
+        break;
+    case file::FileKind::Missing:
+        return mReporter.refuse(messages::PieceMissing(path));
+    case file::FileKind::BrokenLink:
+        return mReporter.refuse(messages::PieceLinkBroken(path));
+    default:
+        return mReporter.refuse(messages::PieceNotAFile(path));
+    }
+    if (piece.size != mPlan->pieceLength(k))
+        return mReporter.refuse(messages::PieceWrongLength(path, piece.size, mPlan->pieceLength(k)));
+    mPieces.push_back(piece);
     return std::nullopt;
 }
 
@@ -70,7 +88,7 @@ std::optional<RunResult> MergeRun::checkNothingOverwritesPieces() {
     if (output.sameFileAs(file::IdentityOf(mInputs.txtPsd, true)))
         return mReporter.refuse(messages::WouldOverwriteSplitFile(mInputs.txtPsd));
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
-        if (output.sameFileAs(file::IdentityOf(piecePath(k), true)))
+        if (output.sameFileAs(mPieces[static_cast<std::size_t>(k)]))
             return mReporter.refuse(messages::WouldOverwriteSplitFile(piecePath(k)));
     }
     if (file::IsFolder(mOutputPath))
@@ -80,7 +98,7 @@ std::optional<RunResult> MergeRun::checkNothingOverwritesPieces() {
 }
 
 std::optional<RunResult> MergeRun::join() {
-    if (file::Status s = file::CreateTempFile(mFolder, mTemp); !s.ok())
+    if (file::Status s = mTemp.create(mFolder); !s.ok())
         return fail(Operation::Create, file::Status::Fail(s.error, mOutputPath));
     std::int64_t copied = 0;
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
@@ -92,16 +110,26 @@ std::optional<RunResult> MergeRun::join() {
 std::optional<RunResult> MergeRun::joinPiece(std::int64_t k, std::int64_t& copied) {
     file::File piece;
     if (file::Status s = piece.openRead(piecePath(k)); !s.ok()) return fail(Operation::Open, s);
+    if (auto stop = checkPieceUnchanged(piece, k)) return stop;
     for (std::int64_t j = 0; j < mPlan->chunksOfPiece(k); ++j) {
         if (auto stop = joinChunk(piece, k, j, copied)) return stop;
     }
+    return checkPieceUnchanged(piece, k);
+}
+
+// The piece opened is the file that was checked, and nothing has written to it since.
+std::optional<RunResult> MergeRun::checkPieceUnchanged(const file::File& piece, std::int64_t k) {
+    file::FileIdentity now;
+    if (file::Status s = piece.identity(now); !s.ok()) return fail(Operation::Read, s);
+    if (!now.unchangedSince(mPieces[static_cast<std::size_t>(k)]))
+        return mReporter.end(RunOutcome::Failed, messages::PieceChanged(piecePath(k)));
     return std::nullopt;
 }
 
 std::optional<RunResult> MergeRun::joinChunk(const file::File& piece, std::int64_t k, std::int64_t j,
                                              std::int64_t& copied) {
     file::Status failure;
-    switch (mMover.move(piece, j * mPlan->chunkLimit(), mTemp,
+    switch (mMover.move(piece, j * mPlan->chunkLimit(), mTemp.file(),
                         k * mPlan->pieceSize() + j * mPlan->chunkLimit(), mPlan->chunkLength(k, j), copied,
                         failure)) {
     case ChunkMover::End::Copied:
@@ -111,15 +139,18 @@ std::optional<RunResult> MergeRun::joinChunk(const file::File& piece, std::int64
     case ChunkMover::End::Failed:
         break;
     }
+    if (failure.path == piece.path() && failure.error == file::Status::kShortFile)
+        return mReporter.end(RunOutcome::Failed, messages::PieceChanged(piece.path()));
     return fail(failure.path == piece.path() ? Operation::Read : Operation::Write, failure);
 }
 
 std::optional<RunResult> MergeRun::commit() {
-    if (file::Status s = mTemp.sync(); !s.ok()) return fail(Operation::Flush, s);
-    if (file::Status s = mTemp.close(); !s.ok()) return fail(Operation::Write, s);
-    if (file::Status s = file::ReplaceFile(mTemp.path(), mOutputPath); !s.ok())
-        return fail(Operation::Replace, s);
-    mTemp = file::File();
+    // The flush of a large output to a slow disk takes long: the front end keeps running.
+    file::Status flushed;
+    if (!CallYielding([&] { flushed = mTemp.file().sync(); }, [this] { return mReporter.keepGoing(); }))
+        return mReporter.end(RunOutcome::Stopped, "");
+    if (!flushed.ok()) return fail(Operation::Flush, flushed);
+    if (file::Status s = mTemp.commit(mOutputPath); !s.ok()) return fail(Operation::Replace, s);
     if (file::Status s = file::SyncFolder(mFolder); !s.ok()) return fail(Operation::Flush, s);
     return std::nullopt;
 }
@@ -127,7 +158,7 @@ std::optional<RunResult> MergeRun::commit() {
 RunResult MergeRun::fail(Operation operation, const file::Status& status) {
     // The temporary file is ours; the user knows the file by the name it is going to get.
     file::Status named = status;
-    if (!mTemp.path().empty() && named.path == mTemp.path()) named.path = mOutputPath;
+    if (mTemp.file().isOpen() && named.path == mTemp.file().path()) named.path = mOutputPath;
     return mReporter.end(RunOutcome::Failed, messages::FileFailed(operation, named));
 }
 

@@ -69,4 +69,41 @@ std::string PieceWrongLength(const std::string& path, std::int64_t actual, std::
            std::to_string(expected) + " 字节!";
 }
 
+std::string PieceNotAFile(const std::string& path) {
+    return "分割文件 " + path + " 不是文件!";
+}
+
+std::string PieceLinkBroken(const std::string& path) {
+    return "分割文件 " + path + " 是一个链接, 链接指向的文件不存在!";
+}
+
+std::string TargetNotAFolder(const std::string& folder) {
+    return "保存目录 " + folder + " 不是文件夹!";
+}
+
+std::string TargetLinkBroken(const std::string& folder) {
+    return "保存目录 " + folder + " 是一个链接, 链接指向的文件夹不存在!";
+}
+
+std::string FolderBusy(const std::string& folder) {
+    return "目录 " + folder + " 正在被另一个分割或合并使用, 请等它完成后再试!";
+}
+
+std::string PieceChanged(const std::string& path) {
+    return "分割文件 " + path + " 在合并时被改动了, 合并没有完成!";
+}
+
+std::string SourceChanged(const std::string& path) {
+    return "源文件 " + path + " 在分割时被改动了, 分割没有完成!";
+}
+
+std::string OtherSetsIndex(const std::string& indexPath) {
+    return "保存目录里已有另一组分割文件的索引 " + indexPath +
+           ", 分割会覆盖那一组的分割文件! 请换一个保存目录, 或先删除那一组文件!";
+}
+
+std::string NameTooLong(const std::string& path) {
+    return "无法创建文件 " + path + ": 文件名太长!";
+}
+
 } // namespace kestrin::engine::messages

@@ -34,6 +34,15 @@ std::string WouldOverwriteSplitFile(const std::string& path);
 std::string InvalidIndex(const std::string& path, IndexFault fault);
 std::string PieceMissing(const std::string& path);
 std::string PieceWrongLength(const std::string& path, std::int64_t actual, std::int64_t expected);
+std::string PieceNotAFile(const std::string& path);
+std::string PieceLinkBroken(const std::string& path);
+std::string TargetNotAFolder(const std::string& folder);
+std::string TargetLinkBroken(const std::string& folder);
+std::string FolderBusy(const std::string& folder);
+std::string PieceChanged(const std::string& path);
+std::string SourceChanged(const std::string& path);
+std::string OtherSetsIndex(const std::string& indexPath);
+std::string NameTooLong(const std::string& path);
 
 } // namespace messages
 } // namespace kestrin::engine

@@ -3,7 +3,8 @@
 namespace kestrin::engine {
 
 bool RunReporter::keepGoing() const {
-    return !mCallbacks.yield || mCallbacks.yield();
+    if (!mStopAsked && mCallbacks.yield && !mCallbacks.yield()) mStopAsked = true;
+    return !mStopAsked;
 }
 
 void RunReporter::chunkDone(std::int64_t copied) {

@@ -15,7 +15,8 @@ class RunReporter {
 
     void setPlan(const ChunkPlan* plan) { mPlan = plan; }
 
-    // Lets the front end run; false when it asked the run to stop.
+    // Lets the front end run; false when it asked the run to stop. Once it has said so the
+    // front end is not asked again.
     bool keepGoing() const;
     // After a chunk: the exact value for copied bytes, always reported.
     void chunkDone(std::int64_t copied);
@@ -34,6 +35,7 @@ class RunReporter {
     const RunCallbacks& mCallbacks;
     const ChunkPlan* mPlan = nullptr;
     int mLastValue = -1;
+    mutable bool mStopAsked = false;
 };
 
 } // namespace kestrin::engine

@@ -2,6 +2,7 @@
 
 #include "engine/ChunkPlan.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,9 @@ struct RunOptions {
     std::int64_t chunkLimit = kChunkLimit;
     // The most bytes copied between two yields.
     std::int64_t yieldBytes = std::int64_t{64} << 20;
+    // Copy steps are sized to take about this long at the measured speed (at most yieldBytes),
+    // so that a slow disk does not keep the front end waiting; zero copies yieldBytes a step.
+    std::chrono::milliseconds stepTime{50};
     // Use the kernel's file-to-file copy where the file systems allow it.
     bool kernelCopy = true;
     std::size_t bufferSize = std::size_t{4} << 20;

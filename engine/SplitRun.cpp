@@ -5,9 +5,30 @@
 #include "engine/Messages.h"
 #include "platform/file/FileSystem.h"
 
+#include <algorithm>
+#include <cerrno>
+
 namespace kestrin::engine {
 
 using messages::Operation;
+
+namespace {
+
+// Below this size a piece is cheaper to flush together with all the others at the end.
+constexpr std::int64_t kSmallPiece = std::int64_t{4} << 20;
+constexpr std::int64_t kManyPieces = 16;
+// Descriptors kept free for the index, the folders and whatever the front end opens meanwhile.
+constexpr std::size_t kSpareForOthers = 8;
+constexpr std::size_t kMostOpenPieces = 64;
+
+bool endsWithIndexExtension(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string tail = name.substr(name.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".hpe";
+}
+
+} // namespace
 
 RunResult Split(const SplitInputs& inputs, const RunCallbacks& callbacks, const RunOptions& options) {
     return SplitRun(inputs, callbacks, options).run();
@@ -20,12 +41,11 @@ RunResult SplitRun::run() {
     if (auto stop = check()) return *stop;
     if (auto stop = prepare()) return *stop;
     if (auto stop = checkNothingOverwritesSource()) return *stop;
-    // An index left from an earlier split of the same name must not describe a half-replaced set.
-    if (file::Status s = file::RemoveFile(mIndexPath); !s.ok()) return fail(Operation::Delete, s);
-    std::int64_t copied = 0;
-    for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
-        if (auto stop = copyPiece(k, copied)) return *stop;
-    }
+    if (auto stop = checkNamesFit()) return *stop;
+    if (auto busy = mFolders.take(mFolder)) return mReporter.refuse(*busy);
+    if (auto stop = checkNoOtherSet()) return *stop;
+    if (auto stop = removeOldIndex()) return *stop;
+    if (auto stop = copyPieces()) return *stop;
     return finish();
 }
 
@@ -37,7 +57,7 @@ std::optional<RunResult> SplitRun::check() {
     if (!(Value(mInputs.Text2) >= 1)) return mReporter.refuse(messages::kSizeBelowOne);
     mFolder = mInputs.Text1;
     EnsureTrailingBackslash(mFolder);
-    if (!file::IsFolder(mFolder)) return mReporter.refuse(messages::TargetFolderMissing(mInputs.Text1));
+    if (auto problem = TargetFolderProblem(mInputs.Text1, mFolder)) return mReporter.refuse(*problem);
     mName = SplitSourceName(mInputs.txtPsd);
     if (!IndexFile::IsStorableName(mName.name)) return mReporter.refuse(messages::UnstorableName(mName.name));
     mIndexPath = mFolder + mName.base + ".hpe";
@@ -46,8 +66,8 @@ std::optional<RunResult> SplitRun::check() {
 
 std::optional<RunResult> SplitRun::prepare() {
     if (file::Status s = mSource.openRead(mInputs.txtPsd); !s.ok()) return fail(Operation::Open, s);
-    std::int64_t length = 0;
-    if (file::Status s = mSource.length(length); !s.ok()) return fail(Operation::Read, s);
+    if (file::Status s = mSource.identity(mSourceIdentity); !s.ok()) return fail(Operation::Read, s);
+    const std::int64_t length = mSourceIdentity.size;
     // A size too large for 64 bits is larger than any source.
     auto pieceSize = PieceSizeOf(mInputs.Text2, mInputs.Option3);
     if (!pieceSize || length < *pieceSize)
@@ -75,17 +95,83 @@ std::optional<RunResult> SplitRun::checkNothingOverwritesSource() {
     return std::nullopt;
 }
 
+// A name the target's file system cannot hold is refused now, not after the whole copy.
+std::optional<RunResult> SplitRun::checkNamesFit() {
+    const std::size_t max = file::NameMax(mFolder);
+    if (mName.base.size() + 4 > max) return mReporter.refuse(messages::NameTooLong(mIndexPath));
+    std::string lastPiece = PieceFileName(mPlan->pieceCount());
+    if (lastPiece.size() > max) return mReporter.refuse(messages::NameTooLong(mFolder + lastPiece));
+    return std::nullopt;
+}
+
+// Another valid index in the folder lists pieces that this split is about to replace; left
+// behind, it would describe a set that is half its own and half this one.
+std::optional<RunResult> SplitRun::checkNoOtherSet() {
+    std::vector<std::string> names;
+    if (file::Status s = file::ListFolder(mFolder, names); !s.ok()) return fail(Operation::Read, s);
+    const std::string ownName = mName.base + ".hpe";
+    for (const std::string& name : names) {
+        if (name == ownName || !endsWithIndexExtension(name)) continue;
+        std::string bytes;
+        IndexContent content;
+        if (file::ReadWholeFile(mFolder + name, IndexFile::kMaxBytes, bytes).ok() &&
+            IndexFile::Parse(bytes, mOptions.chunkLimit, content) == IndexFault::None)
+            return mReporter.refuse(messages::OtherSetsIndex(mFolder + name));
+    }
+    return std::nullopt;
+}
+
+// An index left from an earlier split of the same name must not describe a half-replaced set,
+// also after a power cut: its removal is on the disk before the first piece is touched.
+std::optional<RunResult> SplitRun::removeOldIndex() {
+    if (!file::IdentityOf(mIndexPath, false).exists) return std::nullopt;
+    if (file::Status s = file::RemoveFile(mIndexPath); !s.ok()) return fail(Operation::Delete, s);
+    if (file::Status s = file::SyncFolder(mFolder); !s.ok()) return fail(Operation::Flush, s);
+    return std::nullopt;
+}
+
+std::optional<RunResult> SplitRun::copyPieces() {
+    const std::size_t spare = file::SpareDescriptors();
+    const std::size_t maxOpen = std::min(kMostOpenPieces, spare > kSpareForOthers ? spare - kSpareForOthers : 1);
+    const bool small = mPlan->pieceSize() < kSmallPiece && mPlan->pieceCount() > kManyPieces;
+    mFlusher.emplace(maxOpen, small ? mFolder : std::string());
+    std::int64_t copied = 0;
+    for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
+        if (auto stop = copyPiece(k, copied)) return stop;
+    }
+    return std::nullopt;
+}
+
 std::optional<RunResult> SplitRun::copyPiece(std::int64_t k, std::int64_t& copied) {
     std::string path = piecePath(k);
-    if (file::Status s = file::RemoveFile(path); !s.ok()) return fail(Operation::Delete, s);
     file::File piece;
-    if (file::Status s = piece.createNew(path); !s.ok()) return fail(Operation::Create, s);
+    if (auto stop = createPiece(path, piece)) return stop;
     for (std::int64_t j = 0; j < mPlan->chunksOfPiece(k); ++j) {
-        if (auto stop = copyChunk(piece, k, j, copied)) return stop;
+        if (auto stop = copyChunk(piece, k, j, copied)) {
+            // A piece cut short is no piece: it goes.
+            piece.close();
+            file::RemoveFile(path);
+            return stop;
+        }
     }
     // The disk writes this piece while the next one is copied.
     PieceFlusher::Failure failure;
-    if (!mFlusher.add(std::move(piece), failure)) return fail(failure.operation, failure.status);
+    PieceFlusher::Result result = mFlusher->add(std::move(piece), failure, [this] { return mReporter.keepGoing(); });
+    if (result != PieceFlusher::Result::Done) return flusherEnded(result, failure);
+    return std::nullopt;
+}
+
+std::optional<RunResult> SplitRun::createPiece(const std::string& path, file::File& piece) {
+    if (file::Status s = file::RemoveFile(path); !s.ok()) return fail(Operation::Delete, s);
+    file::Status s = piece.createNew(path);
+    if (s.error == EMFILE || s.error == ENFILE) {
+        // Pieces waiting for their flush hold descriptors: once they are closed there is room.
+        PieceFlusher::Failure failure;
+        PieceFlusher::Result result = mFlusher->finish(failure, [this] { return mReporter.keepGoing(); });
+        if (result != PieceFlusher::Result::Done) return flusherEnded(result, failure);
+        s = piece.createNew(path);
+    }
+    if (!s.ok()) return fail(Operation::Create, s);
     return std::nullopt;
 }
 
@@ -101,17 +187,41 @@ std::optional<RunResult> SplitRun::copyChunk(const file::File& piece, std::int64
     case ChunkMover::End::Failed:
         break;
     }
-    return fail(failure.path == mSource.path() ? Operation::Read : Operation::Write, failure);
+    if (failure.path == mSource.path()) {
+        // The source ended early: someone cut it while it was being split.
+        if (failure.error == file::Status::kShortFile)
+            return mReporter.end(RunOutcome::Failed, messages::SourceChanged(mInputs.txtPsd));
+        return fail(Operation::Read, failure);
+    }
+    return fail(Operation::Write, failure);
+}
+
+// The pieces hold the source as it was opened only if nothing wrote to it meanwhile and the
+// name still leads to it.
+std::optional<RunResult> SplitRun::checkSourceUnchanged() {
+    file::FileIdentity now;
+    if (file::Status s = mSource.identity(now); !s.ok()) return fail(Operation::Read, s);
+    if (!now.unchangedSince(mSourceIdentity) ||
+        !file::IdentityOf(mInputs.txtPsd, true).unchangedSince(mSourceIdentity))
+        return mReporter.end(RunOutcome::Failed, messages::SourceChanged(mInputs.txtPsd));
+    return std::nullopt;
 }
 
 RunResult SplitRun::finish() {
     // Every piece is on the disk before the index that lists them is written.
-    if (PieceFlusher::Failure failure; !mFlusher.finish(failure))
-        return fail(failure.operation, failure.status);
+    PieceFlusher::Failure failure;
+    PieceFlusher::Result result = mFlusher->finish(failure, [this] { return mReporter.keepGoing(); });
+    if (result != PieceFlusher::Result::Done) return flusherEnded(result, failure);
+    if (auto stop = checkSourceUnchanged()) return *stop;
     mSource.close();
     if (file::Status s = IndexFile::Write(mIndexPath, mIndexLine); !s.ok()) return fail(Operation::Write, s);
     if (file::Status s = file::SyncFolder(mFolder); !s.ok()) return fail(Operation::Flush, s);
     return mReporter.end(RunOutcome::Completed, messages::kSplitDone);
+}
+
+RunResult SplitRun::flusherEnded(PieceFlusher::Result result, const PieceFlusher::Failure& failure) {
+    if (result == PieceFlusher::Result::Stopped) return mReporter.end(RunOutcome::Stopped, "");
+    return fail(failure.operation, failure.status);
 }
 
 RunResult SplitRun::fail(Operation operation, const file::Status& status) {

@@ -5,9 +5,11 @@
 #include "engine/Messages.h"
 #include "engine/Naming.h"
 #include "engine/PieceFlusher.h"
+#include "engine/RunFolders.h"
 #include "engine/RunReporter.h"
 #include "engine/RunTypes.h"
 #include "platform/file/File.h"
+#include "platform/file/FileIdentity.h"
 
 #include <optional>
 #include <string>
@@ -28,24 +30,33 @@ class SplitRun {
     std::optional<RunResult> check();
     std::optional<RunResult> prepare();
     std::optional<RunResult> checkNothingOverwritesSource();
+    std::optional<RunResult> checkNamesFit();
+    std::optional<RunResult> checkNoOtherSet();
+    std::optional<RunResult> removeOldIndex();
+    std::optional<RunResult> copyPieces();
     std::optional<RunResult> copyPiece(std::int64_t k, std::int64_t& copied);
+    std::optional<RunResult> createPiece(const std::string& path, file::File& piece);
     std::optional<RunResult> copyChunk(const file::File& piece, std::int64_t k, std::int64_t j,
                                        std::int64_t& copied);
+    std::optional<RunResult> checkSourceUnchanged();
     RunResult finish();
     RunResult fail(messages::Operation operation, const file::Status& status);
+    RunResult flusherEnded(PieceFlusher::Result result, const PieceFlusher::Failure& failure);
     std::string piecePath(std::int64_t k) const;
 
     const SplitInputs& mInputs;
     const RunOptions& mOptions;
     RunReporter mReporter;
     ChunkMover mMover;
+    RunFolders mFolders;
     file::File mSource;
+    file::FileIdentity mSourceIdentity;
     std::string mFolder;
     SourceName mName;
     std::string mIndexPath;
     std::string mIndexLine;
     std::optional<ChunkPlan> mPlan;
-    PieceFlusher mFlusher;
+    std::optional<PieceFlusher> mFlusher;
 };
 
 } // namespace kestrin::engine

@@ -1,6 +1,7 @@
 #include "platform/file/File.h"
 
 #include "platform/file/FileTrace.h"
+#include "platform/file/StatIdentity.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -50,10 +51,23 @@ Status File::createNew(const std::string& path) {
     return openWith(mFd, mPath, path, O_WRONLY | O_CREAT | O_EXCL, trace::Op::Create);
 }
 
+void File::adopt(int fd, const std::string& path) {
+    close();
+    mFd = fd;
+    mPath = path;
+}
+
 Status File::length(std::int64_t& out) const {
     struct stat st {};
     if (trace::Refused(trace::Op::Length, mPath) || ::fstat(mFd, &st) != 0) return Status::Fail(errno, mPath);
     out = st.st_size;
+    return Status::Ok();
+}
+
+Status File::identity(FileIdentity& out) const {
+    struct stat st {};
+    if (trace::Refused(trace::Op::Length, mPath) || ::fstat(mFd, &st) != 0) return Status::Fail(errno, mPath);
+    out = IdentityFromStat(st);
     return Status::Ok();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file/FileIdentity.h"
 #include "platform/file/Status.h"
 
 #include <cstddef>
@@ -24,11 +25,16 @@ class File {
     // Creates a file that must not exist yet (mode 0666 less the umask) and opens it for writing.
     Status createNew(const std::string& path);
 
+    // Takes over a descriptor opened elsewhere; path names it in messages.
+    void adopt(int fd, const std::string& path);
+
     bool isOpen() const { return mFd >= 0; }
     int fd() const { return mFd; }
     const std::string& path() const { return mPath; }
 
     Status length(std::int64_t& out) const;
+    // Device, inode, length and times of the open file.
+    Status identity(FileIdentity& out) const;
     // Reads exactly size bytes from offset; meeting the end of the file first is kShortFile.
     Status readAt(void* buffer, std::size_t size, std::int64_t offset) const;
     Status writeAt(const void* buffer, std::size_t size, std::int64_t offset) const;

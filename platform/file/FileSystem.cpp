@@ -1,11 +1,13 @@
 #include "platform/file/FileSystem.h"
 
 #include "platform/file/FileTrace.h"
+#include "platform/file/StatIdentity.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,8 +35,28 @@ bool IsFolder(const std::string& path) {
 FileIdentity IdentityOf(const std::string& path, bool followLinks) {
     struct stat st {};
     if (!statOf(path, followLinks, st)) return {};
-    return {true, S_ISREG(st.st_mode), static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino), static_cast<std::int64_t>(st.st_size)};
+    return IdentityFromStat(st);
+}
+
+FileKind KindOf(const std::string& path) {
+    struct stat st {};
+    if (statOf(path, true, st)) return IdentityFromStat(st).kind;
+    if (statOf(path, false, st) && S_ISLNK(st.st_mode)) return FileKind::BrokenLink;
+    return FileKind::Missing;
+}
+
+std::size_t NameMax(const std::string& folder) {
+    long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : 255;
+}
+
+Status SyncFileSystemOf(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Status::Fail(errno, folder);
+    Status status;
+    if (trace::Refused(trace::Op::SyncFileSystem, folder) || ::syncfs(fd) != 0) status = Status::Fail(errno, folder);
+    ::close(fd);
+    return status;
 }
 
 Status RemoveFile(const std::string& path) {
@@ -69,14 +91,26 @@ Status SyncFolder(const std::string& path) {
     return status;
 }
 
-Status CreateTempFile(const std::string& folder, File& file) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0;; ++attempt) {
-        std::string path = folder + ".kestrin-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(counter.fetch_add(1)) + ".tmp";
-        Status s = file.createNew(path);
-        if (s.error != EEXIST || attempt >= 100) return s;
+Status ListFolder(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return Status::Fail(errno, folder);
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
     }
+    ::closedir(dir);
+    return Status::Ok();
+}
+
+std::size_t SpareDescriptors() {
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1024;
+    std::vector<std::string> open;
+    if (!ListFolder("/proc/self/fd", open).ok()) open.resize(3);
+    // The listing's own descriptor is among those counted; it is closed again.
+    std::size_t used = open.empty() ? 0 : open.size() - 1;
+    return limit.rlim_cur > used ? static_cast<std::size_t>(limit.rlim_cur - used) : 0;
 }
 
 Status ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& out) {

@@ -1,26 +1,14 @@
 #pragma once
 
 #include "platform/file/File.h"
+#include "platform/file/FileIdentity.h"
 #include "platform/file/Status.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kestrin::file {
-
-// Which file a path names: device and inode, with its kind and length. Two paths with equal
-// identities are one file (hard links included). A missing file has no identity.
-struct FileIdentity {
-    bool exists = false;
-    bool regular = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-
-    bool sameFileAs(const FileIdentity& other) const {
-        return exists && other.exists && device == other.device && inode == other.inode;
-    }
-};
 
 // True when path names a regular file (symbolic links followed).
 bool IsRegularFile(const std::string& path);
@@ -34,9 +22,16 @@ Status RemoveFile(const std::string& path);
 Status ReplaceFile(const std::string& from, const std::string& to);
 // Flushes a folder's entries (new, renamed and removed names) to the disk.
 Status SyncFolder(const std::string& path);
-// Creates a new, empty file with a name of its own in folder (which ends with a separator),
-// for output that is renamed over its final name once complete.
-Status CreateTempFile(const std::string& folder, File& file);
+// The names in folder (without "." and "..").
+Status ListFolder(const std::string& folder, std::vector<std::string>& names);
+// How many more files this process may open before it reaches its limit.
+std::size_t SpareDescriptors();
+// The kind of file at path, following symbolic links; a link to nothing is BrokenLink.
+FileKind KindOf(const std::string& path);
+// The longest file name, in bytes, that the file system of folder accepts.
+std::size_t NameMax(const std::string& folder);
+// Flushes everything written to the file system that holds folder.
+Status SyncFileSystemOf(const std::string& folder);
 // Reads a whole file that holds at most maxBytes; a larger file gives EFBIG.
 Status ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& out);
 

@@ -24,7 +24,8 @@ std::shared_ptr<const Hook> currentHook() {
 
 const char* OpName(Op op) {
     static const char* const kNames[] = {"Open", "Create", "Length", "Read",   "Write",      "Copy",
-                                         "Sync", "Close",  "Rename", "Remove", "SyncFolder", "Stat"};
+                                         "Sync", "Close",  "Rename", "Remove", "SyncFolder", "Stat",
+                                         "Link", "SyncFileSystem", "Lock"};
     return kNames[static_cast<int>(op)];
 }
 

@@ -21,6 +21,9 @@ enum class Op {
     Remove,     // delete a name
     SyncFolder, // flush a folder's entries
     Stat,       // look up a path's kind or identity
+    Link,       // give an unnamed temporary file a name; the path is that name
+    SyncFileSystem, // flush a whole file system; the path is a folder on it
+    Lock,       // lock a folder
 };
 
 const char* OpName(Op op);

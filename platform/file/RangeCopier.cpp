@@ -28,8 +28,10 @@ Status RangeCopier::copy(const File& in, std::int64_t inOffset, const File& out,
     stepBytes = std::max<std::int64_t>(stepBytes, 1);
     std::int64_t copied = 0;
     while (copied < length) {
-        std::int64_t step = std::min(stepBytes, length - copied);
+        std::int64_t step = std::min(mSizer ? mSizer->next(stepBytes) : stepBytes, length - copied);
+        auto started = std::chrono::steady_clock::now();
         if (Status s = copyStep(in, inOffset, out, outOffset, step); !s.ok()) return s;
+        if (mSizer) mSizer->took(step, std::chrono::steady_clock::now() - started);
         copied += step;
         if (onStep && !onStep(copied)) {
             stopped = copied < length;

@@ -67,7 +67,8 @@ TEST_F(FullDiskTest, ASplitOntoAFullDiskNamesThePieceAndWritesNoIndex) {
     EXPECT_EQ(recorder.messages,
               std::vector<std::string>{"无法写入文件 " + (disk / "003.pe") + ": 磁盘空间不足!"});
     EXPECT_EQ(recorder.progress.back(), 0);
-    EXPECT_EQ(Listing(disk.path()), "001.pe 002.pe 003.pe");
+    // The piece that did not fit is not left half written.
+    EXPECT_EQ(Listing(disk.path()), "001.pe 002.pe");
 }
 
 TEST_F(FullDiskTest, AMergeOntoAFullDiskLeavesTheFolderAsItWas) {
@@ -131,7 +132,7 @@ TEST_F(FullDiskTest, AWriteRefusedByTheKernelFailsTheSplitAndTheMerge) {
         EXPECT_EQ(r.messages,
                   (std::vector<std::string>{"无法写入文件 " + (pieces / "001.pe") + ": 文件太大!",
                                             "无法写入文件 " + (joined / "movie.avi") + ": 文件太大!"}));
-        EXPECT_EQ(Listing(pieces.path()), "001.pe");
+        EXPECT_EQ(Listing(pieces.path()), "");
         EXPECT_EQ(Listing(joined.path()), "movie.avi");
         EXPECT_EQ(ReadFile(joined / "movie.avi"), "keep me");
     }

@@ -149,7 +149,19 @@ TEST_F(MergeRunTest, MissingOrWrongPiecesAreRefusedBeforeAnythingIsCreated) {
              std::filesystem::remove(p / "002.pe");
              std::filesystem::create_directory(p / "002.pe");
          },
-         messages::PieceMissing("002.pe")},
+         messages::PieceNotAFile("002.pe")},
+        {"pipe in its place",
+         [](const TempFolder& p) {
+             std::filesystem::remove(p / "002.pe");
+             ::mkfifo((p / "002.pe").c_str(), 0600);
+         },
+         messages::PieceNotAFile("002.pe")},
+        {"link to nothing",
+         [](const TempFolder& p) {
+             std::filesystem::remove(p / "002.pe");
+             std::filesystem::create_symlink(p / "gone", p / "002.pe");
+         },
+         messages::PieceLinkBroken("002.pe")},
         {"short", [](const TempFolder& p) { std::filesystem::resize_file(p / "001.pe", 102399); },
          messages::PieceWrongLength("001.pe", 102399, 102400)},
         {"long", [](const TempFolder& p) { std::filesystem::resize_file(p / "002.pe", 102401); },

@@ -22,24 +22,24 @@ TEST(PieceFlusherTest, MorePiecesThanTheQueueHoldsAreAllFlushed) {
     PieceFlusher flusher(2);
     PieceFlusher::Failure failure;
     for (int n = 0; n < 12; ++n)
-        ASSERT_TRUE(flusher.add(NewPiece(folder, n), failure));
-    EXPECT_TRUE(flusher.finish(failure));
+        ASSERT_EQ(flusher.add(NewPiece(folder, n), failure), PieceFlusher::Result::Done);
+    EXPECT_EQ(flusher.finish(failure), PieceFlusher::Result::Done);
     // finish may be asked again, and stays content.
-    EXPECT_TRUE(flusher.finish(failure));
+    EXPECT_EQ(flusher.finish(failure), PieceFlusher::Result::Done);
 }
 
 TEST(PieceFlusherTest, FirstFailureIsKeptAndRefusesLaterPieces) {
     test::TempFolder folder;
     PieceFlusher flusher(4);
     PieceFlusher::Failure failure;
-    ASSERT_TRUE(flusher.add(NewPiece(folder, 0), failure));
+    ASSERT_EQ(flusher.add(NewPiece(folder, 0), failure), PieceFlusher::Result::Done);
     // A file that was never opened cannot be flushed.
-    ASSERT_TRUE(flusher.add(file::File(), failure));
-    EXPECT_FALSE(flusher.finish(failure));
+    ASSERT_EQ(flusher.add(file::File(), failure), PieceFlusher::Result::Done);
+    EXPECT_EQ(flusher.finish(failure), PieceFlusher::Result::Failed);
     EXPECT_EQ(failure.operation, messages::Operation::Flush);
     EXPECT_EQ(failure.status.error, EBADF);
     PieceFlusher::Failure later;
-    EXPECT_FALSE(flusher.add(NewPiece(folder, 1), later));
+    EXPECT_EQ(flusher.add(NewPiece(folder, 1), later), PieceFlusher::Result::Failed);
     EXPECT_EQ(later.status.error, EBADF);
 }
 

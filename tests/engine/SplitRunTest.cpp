@@ -81,6 +81,8 @@ TEST_F(SplitRunTest, ShortLastPieceAndOnePieceSources) {
 TEST_F(SplitRunTest, SizeTextIsWrittenAsTypedAndMegabytesMultiply) {
     EXPECT_EQ(split(512000, "0100").outcome, RunOutcome::Completed);
     EXPECT_EQ(ReadFile(out / "movie.hpe"), "movie.avi?" + ScrambleHeader("0100k:5:512000") + "\r\n");
+    // The next set needs a folder of its own (or the first set's index removed).
+    std::filesystem::remove(out / "movie.hpe");
     EXPECT_EQ(split(3 * 1048576 + 5, "1", true, "data.bin").outcome, RunOutcome::Completed);
     EXPECT_EQ(std::filesystem::file_size(out / "001.pe"), 1048576u);
     EXPECT_EQ(std::filesystem::file_size(out / "004.pe"), 5u);
