@@ -21,6 +21,25 @@ bool hasControlCharacter(const std::string& text) {
     return false;
 }
 
+// The characters Windows refuses in a file name besides "?" and the controls.
+bool hasForbiddenCharacter(const std::string& name) {
+    return name.find_first_of("\\/:*\"<>|") != std::string::npos;
+}
+
+// Windows opens a device instead of a file for these names in any folder, whatever follows the
+// first "." and with spaces before it: CON, con.txt and "Nul .avi" alike.
+bool isDeviceName(const std::string& name) {
+    std::string stem = name.substr(0, name.find('.'));
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    for (char& c : stem)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
+    std::string prefix = stem.substr(0, 3), number = stem.size() > 3 ? stem.substr(3) : "";
+    if (prefix != "COM" && prefix != "LPT") return false;
+    return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "¹" || number == "²" ||
+           number == "³";
+}
+
 IndexFault faultOf(HeaderFault fault) {
     switch (fault) {
     case HeaderFault::None:
@@ -37,15 +56,23 @@ IndexFault faultOf(HeaderFault fault) {
 
 } // namespace
 
-bool IndexFile::IsStorableName(const std::string& name) {
+NameFault IndexFile::NameFaultOf(const std::string& name) {
     std::string bytes;
-    return !name.empty() && name.find('?') == std::string::npos && !hasControlCharacter(name) &&
-           file::CodePage::ToAnsi(name, bytes);
+    if (name.empty() || name.find('?') != std::string::npos || hasControlCharacter(name) ||
+        !file::CodePage::ToAnsi(name, bytes))
+        return NameFault::Unstorable;
+    if (hasForbiddenCharacter(name)) return NameFault::ForbiddenCharacter;
+    if (isDeviceName(name)) return NameFault::DeviceName;
+    if (name.back() == '.' || name.back() == ' ') return NameFault::TrailingDotOrSpace;
+    return NameFault::None;
+}
+
+bool IndexFile::IsStorableName(const std::string& name) {
+    return NameFaultOf(name) == NameFault::None;
 }
 
 bool IndexFile::IsPlainFileName(const std::string& name) {
-    return IsStorableName(name) && name != "." && name != ".." &&
-           name.find(kPathSeparator) == std::string::npos;
+    return IsStorableName(name);
 }
 
 bool IndexFile::BuildLine(const std::string& name, const std::string& plainHeader, std::string& line) {

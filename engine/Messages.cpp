@@ -22,6 +22,13 @@ const std::pair<IndexFault, const char*> kIndexFaults[] = {
     {IndexFault::Inconsistent, "块数与文件长度和分割大小不符"},
 };
 
+const std::pair<NameFault, const char*> kNameFaults[] = {
+    {NameFault::Unstorable, "含有不能写入索引文件的字符(“?”或控制字符)!"},
+    {NameFault::ForbiddenCharacter, "含有Windows文件名不能用的字符(\\ / : * \" < > |), 不能写入索引文件!"},
+    {NameFault::DeviceName, "是Windows的设备名(CON、PRN、AUX、NUL、COM0~9、LPT0~9), 不能写入索引文件!"},
+    {NameFault::TrailingDotOrSpace, "以“.”或空格结尾, Windows的文件名不能这样, 不能写入索引文件!"},
+};
+
 template <typename Key>
 const char* lookUp(const auto& table, Key key) {
     for (const auto& [k, text] : table)
@@ -41,7 +48,7 @@ std::string TargetFolderMissing(const std::string& folder) {
 }
 
 std::string UnstorableName(const std::string& name) {
-    return "文件名 " + name + " 含有不能写入索引文件的字符(“?”或控制字符)!";
+    return "文件名 " + name + " " + lookUp(kNameFaults, IndexFile::NameFaultOf(name));
 }
 
 std::string SizeTextUnusable(const std::string& sizeText) {

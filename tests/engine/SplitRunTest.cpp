@@ -222,7 +222,8 @@ TEST_F(SplitRunTest, NeverOverwritesItsOwnSource) {
 }
 
 TEST_F(SplitRunTest, NamesThatTheIndexCannotCarryAreRefused) {
-    for (std::string name : {"what?.avi", "tab\there.avi", "bad\xff.avi"}) {
+    for (std::string name :
+         {"what?.avi", "tab\there.avi", "bad\xff.avi", "a\\b.avi", "a:b.avi", "con.avi", "lpt1", "movie. "}) {
         TempFolder folder;
         WriteFile(folder / name, PatternBytes(300000));
         test::RunRecorder r;
