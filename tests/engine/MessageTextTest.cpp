@@ -63,6 +63,13 @@ std::function<std::string(Scene&)> mergeFailing(Op op, const char* pathPart, int
         return s.runMerge();
     };
 }
+std::function<std::string(Scene&)> splitOfSourceNamed(const char* name) {
+    return [=](Scene& s) {
+        WriteFile(s.in / name, PatternBytes(250000));
+        s.split.txtPsd = s.in / name;
+        return s.runSplit();
+    };
+}
 std::function<std::string(Scene&)> mergeWithIndexBytes(std::string bytes) {
     return [=](Scene& s) {
         WriteFile(s.out / "movie.hpe", bytes);
@@ -126,6 +133,12 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
              return s.runSplit();
          },
          "文件名 what?.avi 含有不能写入索引文件的字符(“?”或控制字符)!"},
+        {"name Windows cannot hold", splitOfSourceNamed("a:b.avi"),
+         "文件名 a:b.avi 含有Windows文件名不能用的字符(\\ / : * \" < > |), 不能写入索引文件!"},
+        {"Windows device name", splitOfSourceNamed("con.avi"),
+         "文件名 con.avi 是Windows的设备名(CON、PRN、AUX、NUL、COM0~9、LPT0~9), 不能写入索引文件!"},
+        {"trailing dot", splitOfSourceNamed("movie."),
+         "文件名 movie. 以“.”或空格结尾, Windows的文件名不能这样, 不能写入索引文件!"},
         {"size text unusable",
          [](Scene& s) {
              s.split.Text2 = "1:2";
