@@ -3,7 +3,7 @@
 # Safe to run again: it does nothing once everything is there.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev fonts-arphic-uming xvfb xauth time clang libclang-rt-14-dev)
+          qt6-base-dev fonts-arphic-uming xvfb xauth time clang libclang-rt-14-dev man-db)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
