@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench install clean
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -27,6 +27,11 @@ bench: build
 
 install: build
 	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
+
+# The Debian package kestrin_VERSION-1_amd64.deb, built in build-deb/ and checked.
+package: deps
+	@bash tools/setup-deps.sh package
+	@bash tools/package.sh build-deb $(CMAKE_FLAGS)
 
 clean:
 	@rm -rf $(BUILD)
