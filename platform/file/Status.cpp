@@ -1,7 +1,6 @@
 #include "platform/file/Status.h"
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace kestrin::file {
@@ -29,6 +28,10 @@ const std::pair<int, const char*> kReasons[] = {
     {EXDEV, "不能跨文件系统移动"},
     {ELOOP, "符号链接层数过多"},
     {EINVAL, "无效的参数"},
+    {ESTALE, "文件句柄已失效(文件可能已被删除或网络文件系统已重新挂载)"},
+    {ENOTCONN, "与文件所在位置的连接已断开"},
+    {ENXIO, "设备不存在或未就绪"},
+    {ETIMEDOUT, "操作超时"},
 };
 
 } // namespace
@@ -36,7 +39,8 @@ const std::pair<int, const char*> kReasons[] = {
 std::string ReasonText(int error) {
     for (const auto& [code, text] : kReasons)
         if (code == error) return text;
-    return std::strerror(error);
+    // The system's own text is English; the user still learns which error it was.
+    return "系统错误 " + std::to_string(error);
 }
 
 } // namespace kestrin::file

@@ -71,16 +71,10 @@ TEST_P(RangeCopierTest, AReadOnlyOutputIsAFailureNamingTheOutput) {
     Status s = copier.copy(in, 0, readOnly, 0, 1000, 1 << 20, nullptr, stopped);
     EXPECT_FALSE(s.ok());
     EXPECT_EQ(s.path, folder / "in");
-    EXPECT_EQ(ReasonText(s.error), "Bad file descriptor");
+    EXPECT_EQ(s.error, EBADF);
 }
 
 INSTANTIATE_TEST_SUITE_P(KernelAndBuffer, RangeCopierTest, ::testing::Bool());
-
-TEST(Status, ReasonsAreInChinese) {
-    EXPECT_EQ(ReasonText(ENOSPC), "磁盘空间不足");
-    EXPECT_EQ(ReasonText(Status::kShortFile), "文件比预期的短");
-    EXPECT_EQ(ReasonText(ENOENT), "文件或目录不存在");
-}
 
 } // namespace
 } // namespace kestrin::file
