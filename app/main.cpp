@@ -2,6 +2,7 @@
 #include "platform/ui/Application.h"
 #include "window/MainF.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
                      "or use the command line:  kestrin-cli --help\n");
         return 1;
     }
+    // Past a file-size limit (ulimit -f) a write fails with EFBIG and the run reports the file
+    // that grew too large; the signal's default would end the program with no word.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         kestrin::ui::Application application(argc, argv);
         kestrin::MainF window;

@@ -18,19 +18,25 @@ void onInterrupt(int) {
     gInterrupted = 1;
 }
 
-// An interrupt asks the running split or merge to stop cleanly instead of killing it halfway.
-void catchInterrupts() {
+// Ctrl-C, kill, a closed terminal and Ctrl-\ ask the running split or merge to stop cleanly
+// instead of killing it halfway. A reader of stdout that has gone away and a file-size limit
+// must not kill it either: the write fails instead (EPIPE, EFBIG) and the run ends on its own
+// terms, with its message.
+void catchSignals() {
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        ::sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 engine::RunCallbacks callbacksFor(const cli::CommandLine& command, cli::ProgressLine& line, bool live) {
     engine::RunCallbacks callbacks;
     if (command.progressValues) {
-        callbacks.progress = [](int percent) { std::cout << percent << '\n'; };
+        // Flushed line by line, so that a reader of a pipe sees each value as it is made.
+        callbacks.progress = [](int percent) { std::cout << percent << std::endl; };
     } else if (live) {
         callbacks.progress = [&line](int percent) { line.setPercent(percent); };
         callbacks.bytes = [&line](std::int64_t copied, std::int64_t total) { line.update(copied, total); };
@@ -78,7 +84,7 @@ int main(int argc, char** argv) {
         std::cout << cli::CommandLine::UsageText();
         return 0;
     }
-    catchInterrupts();
+    catchSignals();
     cli::ProgressLine line(STDERR_FILENO);
     engine::RunResult result = runCommand(command, callbacksFor(command, line, ::isatty(STDERR_FILENO) == 1));
     line.clear();

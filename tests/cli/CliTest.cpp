@@ -1,11 +1,9 @@
+#include "tests/cli/CliProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace kestrin::cli {
 namespace {
@@ -16,33 +14,6 @@ using test::PatternBytes;
 using test::ReadFile;
 using test::TempFolder;
 using test::WriteFile;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs kestrin-cli with args in folder, stdout and stderr captured.
-Outcome runCli(const std::vector<std::string>& args, const std::string& folder) {
-    TempFolder capture;
-    std::string outPath = capture / "out", errPath = capture / "err";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(folder.c_str()) != 0) ::_exit(127);
-        ::dup2(::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-        ::dup2(::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        std::vector<char*> argv{const_cast<char*>(KESTRIN_CLI_PATH)};
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(KESTRIN_CLI_PATH, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outPath), ReadFile(errPath)};
-}
 
 std::string fromHex(const std::string& hex) {
     std::string bytes;
