@@ -1,4 +1,5 @@
 #include "engine/MergeRun.h"
+#include "engine/Naming.h"
 #include "engine/SplitRun.h"
 #include "tests/support/FileOpsRecorder.h"
 #include "tests/support/RunRecorder.h"
@@ -52,13 +53,19 @@ std::string lastWrittenBefore(const Entries& e, std::size_t end) {
     return "";
 }
 
+// The first flush of the file at path, or of its whole file system, at or after from.
+std::size_t firstFlushAt(const Entries& e, const std::string& path, std::size_t from) {
+    for (std::size_t i = from; i < e.size(); ++i)
+        if ((e[i].op == Op::Sync && e[i].path == path) || e[i].op == Op::SyncFileSystem) return i;
+    return kNone;
+}
+
 // Whether the file at path was flushed after its last write and before the entry at before.
 void expectFlushedBefore(const Entries& e, const std::string& path, std::size_t before) {
     SCOPED_TRACE(path);
     std::size_t written = lastBefore(e, {Op::Write, Op::Copy}, path, before);
     ASSERT_NE(written, kNone);
-    std::size_t flushed = firstAt(e, {Op::Sync}, path, written);
-    EXPECT_LT(flushed, before);
+    EXPECT_LT(firstFlushAt(e, path, written), before);
 }
 
 class DurabilityOrderTest : public ::testing::Test {
@@ -68,9 +75,10 @@ class DurabilityOrderTest : public ::testing::Test {
         WriteFile(in / "movie.avi", source);
     }
 
-    RunResult split(const RunOptions& options = {}) {
+    RunResult split(const RunOptions& options = {}, const std::string& sizeText = "100") {
         recorder = {};
-        return Split({true, in / "movie.avi", out.path(), "100", true, false}, recorder.callbacks(), options);
+        return Split({true, in / "movie.avi", out.path(), sizeText, true, false}, recorder.callbacks(),
+                     options);
     }
 
     RunResult merge(const RunOptions& options = {}) {
@@ -83,16 +91,24 @@ class DurabilityOrderTest : public ::testing::Test {
     test::RunRecorder recorder;
 };
 
+// Large pieces are flushed one by one, many small ones by one flush of the file system.
 TEST_F(DurabilityOrderTest, ASplitFlushesEveryPieceThenItsIndexThenTheFolder) {
-    FileOpsRecorder ops;
-    ASSERT_EQ(split().outcome, RunOutcome::Completed);
-    Entries e = ops.entries();
-    std::size_t indexInPlace = firstAt(e, {Op::Rename}, out / "movie.hpe");
-    ASSERT_NE(indexInPlace, kNone);
-    for (const char* piece : {"001.pe", "002.pe", "003.pe"})
-        expectFlushedBefore(e, out / piece, indexInPlace);
-    expectFlushedBefore(e, lastWrittenBefore(e, indexInPlace), indexInPlace);
-    EXPECT_NE(firstAt(e, {Op::SyncFolder}, out.path(), indexInPlace), kNone);
+    struct Case {
+        std::string sizeText;
+        std::int64_t pieces;
+    } cases[] = {{"100", 3}, {"1", 245}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sizeText);
+        FileOpsRecorder ops;
+        ASSERT_EQ(split({}, c.sizeText).outcome, RunOutcome::Completed);
+        Entries e = ops.entries();
+        std::size_t indexInPlace = firstAt(e, {Op::Rename}, out / "movie.hpe");
+        ASSERT_NE(indexInPlace, kNone);
+        for (std::int64_t n = 1; n <= c.pieces; ++n)
+            expectFlushedBefore(e, out / PieceFileName(n), indexInPlace);
+        expectFlushedBefore(e, lastWrittenBefore(e, indexInPlace), indexInPlace);
+        EXPECT_NE(firstAt(e, {Op::SyncFolder}, out.path(), indexInPlace), kNone);
+    }
 }
 
 TEST_F(DurabilityOrderTest, AMergeFlushesItsOutputBeforeItTakesTheNameThenTheFolder) {
@@ -108,13 +124,20 @@ TEST_F(DurabilityOrderTest, AMergeFlushesItsOutputBeforeItTakesTheNameThenTheFol
 }
 
 TEST_F(DurabilityOrderTest, AFailedPieceFlushLeavesNoIndex) {
-    for (const char* piece : {"001.pe", "003.pe"}) {
-        SCOPED_TRACE(piece);
+    struct Case {
+        std::string sizeText;
+        Op op;
+        std::string path; // what fails to flush
+    } cases[] = {{"100", Op::Sync, out / "001.pe"},
+                 {"100", Op::Sync, out / "003.pe"},
+                 {"1", Op::SyncFileSystem, out.path()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         FileOpsRecorder ops;
-        ops.failAlways(Op::Sync, out / piece, EIO);
-        EXPECT_EQ(split().outcome, RunOutcome::Failed);
+        ops.failAlways(c.op, c.path, EIO);
+        EXPECT_EQ(split({}, c.sizeText).outcome, RunOutcome::Failed);
         EXPECT_EQ(recorder.messages,
-                  std::vector<std::string>{"无法保存到磁盘文件 " + (out / piece) + ": 输入输出错误!"});
+                  std::vector<std::string>{"无法保存到磁盘文件 " + c.path + ": 输入输出错误!"});
         std::string names = " " + Listing(out.path());
         EXPECT_EQ(names.find(".hpe"), std::string::npos) << names;
         EXPECT_EQ(names.find(" ."), std::string::npos) << names; // no temporary file either
