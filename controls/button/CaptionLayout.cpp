@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/button/ButtonStyles.h"
+
 namespace kestrin {
 
 CaptionLayout CaptionLayout::Compute(const Input& in) {
@@ -133,22 +135,23 @@ void CaptionLayout::alignCaptionBesidePicture(const Input& in, int stepFiveCx) {
     }
 }
 
-// Styles 0, 1, 3 and 8 sink the content by a pixel when pressed; DropShadow (5) moves it with its face,
-// and PixelMapped (14) lifts the caption a row to sit in its bitmap frame.
+// The style's pressed offset: sinking styles move the content a pixel when pressed, the drop shadow
+// moves it with its face, and the pixel-mapped capsule lifts the caption a row into its frame.
 void CaptionLayout::applyPressedOffsets(const Input& in) {
     const int tw = in.textWidth, th = in.textHeight;
-    const int style = in.buttonStyle;
+    const StyleRow* style = StyleOf(in.buttonStyle);
+    const PressedOffset offset = style ? style->pressedOffset : PressedOffset::None;
     const bool pressed = in.state == 2;
-    if ((style == 0 || style == 1 || style == 3 || style == 8) && pressed) {
+    if (offset == PressedOffset::Sink && pressed) {
         px += 1, py += 1;
         captionRect = {cx + 1, cy + 1, cx + tw + 1, cy + th + 1};
-    } else if (style == 5 && pressed) {
+    } else if (offset == PressedOffset::DropShadow && pressed) {
         px += 2, py += 2;
         captionRect = {cx + 1, cy + 2, cx + tw + 1, cy + th + 1};
-    } else if (style == 5) {
+    } else if (offset == PressedOffset::DropShadow) {
         px -= 1, py -= 1;
         captionRect = {cx - 2, cy - 2, cx + tw - 2, cy + th - 2};
-    } else if (style == 14) {
+    } else if (offset == PressedOffset::Lift) {
         captionRect = {cx, cy - 1, cx + tw, cy + th - 1};
     } else {
         captionRect = {cx, cy, cx + tw, cy + th};

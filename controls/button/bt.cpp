@@ -95,6 +95,7 @@ void bt::BackColor(OleColor New_BackColor) {
 void bt::ButtonStyle(std::int32_t New_ButtonStyle) {
     mButtonStyle = New_ButtonStyle;
     SetStyleColors();
+    ClearToContainerColour();
     BuildRegion();
     Redraw();
     PropertyChanged("ButtonStyle");
@@ -165,7 +166,7 @@ void bt::MaskColor(OleColor New_MaskColor) {
 
 void bt::MouseIcon(const PicturePtr& New_MouseIcon) {
     UserControl::SetMouseIcon(New_MouseIcon);
-    UserControl::SetMousePointer(New_MouseIcon ? 99 : 0);
+    UserControl::SetMousePointer(New_MouseIcon ? ui::vbCustom : ui::vbDefault);
     PropertyChanged("MouseIcon");
 }
 
@@ -234,8 +235,7 @@ void bt::Value(bool New_Value) {
 
 void bt::Initialize() {
     ui::OSVERSIONINFO info;
-    info.dwOSVersionInfoSize = 148;
-    mIsNT = ui::GetVersionEx(info) && (info.dwPlatformId & 2) != 0;
+    mIsNT = ui::GetVersionEx(info) && (info.dwPlatformId & ui::VER_PLATFORM_WIN32_NT) != 0;
 }
 
 void bt::InitProperties() {
@@ -281,6 +281,7 @@ void bt::ReadProperties(ui::PropertyBag& PropBag) {
     mHeight = static_cast<std::int32_t>(ScaleHeight());
     mWidth = static_cast<std::int32_t>(ScaleWidth());
     mParentHwnd = Parent() ? Parent()->hWnd() : 0;
+    ClearToContainerColour();
     Resize();
 
     if (Ambient().UserMode()) StartRunMode();
@@ -333,7 +334,10 @@ void bt::Paint() {
 void bt::AmbientChanged(const std::string& PropertyName) {
     mDisplayAsDefault = Ambient().DisplayAsDefault();
     if (PropertyName == "DisplayAsDefault") Redraw();
-    if (PropertyName == "BackColor") Redraw();
+    if (PropertyName == "BackColor") {
+        ClearToContainerColour();
+        Redraw();
+    }
 }
 
 void bt::Terminate() {

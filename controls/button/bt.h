@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/button/ButtonLook.h"
 #include "controls/button/HookRecord.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Dc.h"
@@ -23,7 +24,8 @@ namespace kestrin {
 
 // The multistyle owner-drawn push or check button. The model, properties and persisted
 // property set live in bt.cpp, input in btInput.cpp, the window message hook in btHook.cpp,
-// painting and the style renderers in btPaint.cpp and styles/.
+// painting in btPaint.cpp and btCaption.cpp; the looks of the sixteen styles are the table in
+// ButtonStyles.cpp and the renderers in styles/.
 class bt : public ui::UserControl {
   public:
     using PicturePtr = std::shared_ptr<gdi::Picture>; // nullptr is "no picture"
@@ -128,30 +130,33 @@ class bt : public ui::UserControl {
     bool IsFunctionExported(const std::string& FunctionName, const std::string& ModuleName);
     void TrackMouseLeave(ui::HWND hWnd);
 
-    // Painting (btPaint.cpp and styles/).
+    // The paint entry: gathers the look once and hands it to the style's renderer and the caption step.
     void Redraw();
+    // A bitmap becomes an opaque grey copy; an icon keeps its transparent parts. The whole picture is
+    // scaled to width x height (-1: its own size). False when there was nothing to draw.
+    static bool DrawGreyPicture(gdi::Dc& hDC, const gdi::Picture& handle, int x, int y, int width,
+                                int height);
+
+  private:
+    friend struct btTestAccess; // tests set up and read the members below through it
+
+    // Painting (btPaint.cpp, btCaption.cpp; the renderers in styles/).
+    ButtonLook GatherLook();
+    CaptionLayout LayOutCaption();
     void BuildRegion();
     void SetStyleColors();
-    void DrawCaptionAndPicture(int state);
-    bool DrawGreyPicture(gdi::Dc& hDC, const gdi::Picture& handle, int x, int y, int width, int height);
-    void DrawClassic(int state);
-    void DrawDropShadow(int state);
-    void DrawOutlinedGradient(int state);
-    void DrawGlossyHover(int state);
-    void DrawHoverHighlight(int state);
-    void DrawToolbar(int state);
-    void DrawSoftGloss(int state);
-    void DrawTopBand(int state);
-    void DrawVerticalGradient(int state);
-    void DrawHorizontalGradient(int state);
-    void DrawPixelMapped(int state);
-    void DrawPixelMapNormal(int state);
-    void DrawPixelMapHot(int state);
-    void DrawPixelMapDown(int state);
-    void DrawBeveled(int state);
-    void DrawGlassBar(int state);
+    void ClearToContainerColour();
+    static void DrawCaptionAndPicture(gdi::Dc& dc, const ButtonLook& look);
 
-    // Property backing (read by the painters).
+    void SetAccessKeys();
+    void StartRunMode();
+    void LoadHandCursor();
+    void ProbeMouseTracking();
+    void InstallHooks();
+    void SetHandCursor();
+    HookRecord& RecordOf(ui::HWND hWnd);
+
+    // Property backing.
     OleColor mBackColor = 0;
     std::int32_t mButtonStyle = 0;
     std::string mCaption;
@@ -197,15 +202,6 @@ class bt : public ui::UserControl {
 
     // Hook tables.
     std::vector<HookRecord> mHooks;
-
-  private:
-    void SetAccessKeys();
-    void StartRunMode();
-    void LoadHandCursor();
-    void ProbeMouseTracking();
-    void InstallHooks();
-    void SetHandCursor();
-    HookRecord& RecordOf(ui::HWND hWnd);
 
     // Raises an event; returns false when its handler destroyed the button.
     template <typename Handler, typename... Args>

@@ -183,7 +183,9 @@ bool bt::IsFunctionExported(const std::string& FunctionName, const std::string& 
 void bt::TrackMouseLeave(ui::HWND hWnd) {
     if (!mTrackOK) return;
     // The User32 and Comctl32 entry points are one service on this platform.
-    ui::TRACKMOUSEEVENT record{16, ui::TME_LEAVE, hWnd, 0};
+    ui::TRACKMOUSEEVENT record;
+    record.dwFlags = ui::TME_LEAVE;
+    record.hwndTrack = hWnd;
     ui::TrackMouseEvent(record);
 }
 

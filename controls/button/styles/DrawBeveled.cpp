@@ -1,7 +1,7 @@
 // Beveled (4): a soft two-part face in a grey double frame at rest; light-blue schemes hot and pressed,
 // whose five-pixel side columns carry horizontal gradients so the sides look bevelled.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
 
 namespace kestrin {
 
@@ -59,16 +59,12 @@ void DrawDown(gdi::Dc& dc, int W, int H, const Rows& rows) {
 
 } // namespace
 
-void bt::DrawBeveled(int state) {
-    mHeight = ScaleHeight();
-    mWidth = ScaleWidth();
-    const int W = mWidth, H = mHeight;
-    gdi::Dc& dc = hDC();
-    const COLORREF base = TranslateColor(mBackColor);
+void DrawBeveled(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height, state = look.state;
+    const COLORREF base = look.face;
     auto S = [base](float amount) { return ShiftColor(base, amount); };
 
-    if (!mEnabled) {
-        BuildRegion();
+    if (!look.enabled) {
         FillRectangle(dc, S(0.03f), {0, 0, W, H});
         DrawFrame(dc, 0, 0, W, H, S(-0.25f));
         DrawFrame(dc, 1, 1, W - 2, H - 2, S(0.25f));
@@ -79,7 +75,6 @@ void bt::DrawBeveled(int state) {
     const Rows rows{RoundHalfEven(H / 2.0), RoundHalfEven(H - H / 2.0 - 1), RoundHalfEven(H / 2.0 - 2)};
     if (state == 0 || state == 1) {
         if (state == 0) {
-            BuildRegion();
             DrawGradient(dc, 1, 1, W - 1, H, S(0.05f), base, TopToBottom);
             DrawGradient(dc, 1, rows.hm, W - 2, H - 2, S(-0.02f), S(-0.15f), TopToBottom);
         } else {
@@ -91,12 +86,12 @@ void bt::DrawBeveled(int state) {
         DrawDown(dc, W, H, rows);
     }
 
-    if (mParentActive) {
-        if ((mHasFocus || mDisplayAsDefault) && state == 0) {
+    if (look.parentActive) {
+        if ((look.hasFocus || look.isDefault) && state == 0) {
             DrawFrame(dc, 0, 0, W, H, kFocusOuter);
             DrawFrame(dc, 1, 1, W - 2, H - 2, kFocusInner);
         }
-        if (mShowFocusRect && mHasFocus) dc.DrawFocusRect({2, 2, W - 2, H - 2});
+        if (look.showFocusRect && look.hasFocus) dc.DrawFocusRect({2, 2, W - 2, H - 2});
     }
     DrawCornerDots(dc, W, H, kCornerDots);
 }

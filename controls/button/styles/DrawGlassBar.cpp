@@ -1,7 +1,7 @@
 // GlassBar (7): the face split at about 37 % of the height into two vertical gradients, a glassy bar;
 // yellow and orange schemes hot, pressed and checked; always outlined in the face colour darkened.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
 
 namespace kestrin {
 
@@ -35,22 +35,19 @@ void DrawBar(gdi::Dc& dc, int W, int H, const GlassScheme& scheme, COLORREF outl
 
 } // namespace
 
-void bt::DrawGlassBar(int state) {
-    mHeight = ScaleHeight();
-    mWidth = ScaleWidth();
-    const int W = mWidth, H = mHeight;
-    gdi::Dc& dc = hDC();
-    const COLORREF base = TranslateColor(mBackColor);
+void DrawGlassBar(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height;
+    const COLORREF base = look.face;
     const COLORREF outline = ShiftColor(base, -0.34f);
 
-    if (mCheckBoxMode && mValue) {
+    if (look.checked) {
         DrawBar(dc, W, H, kChecked, outline);
-        if (mHover) DrawBar(dc, W, H, kDown, outline);
+        if (look.hover) DrawBar(dc, W, H, kDown, outline);
         return;
     }
-    switch (state) {
+    switch (look.state) {
     case 0:
-        FillRectangle(dc, base, mClientRect);
+        FillRectangle(dc, base, look.Client());
         DrawBar(dc, W, H, RestScheme(base), outline);
         break;
     case 1:

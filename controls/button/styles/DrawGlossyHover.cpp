@@ -1,8 +1,7 @@
 // Style 3 GlossyHover: the plain face at rest, a two-part grey gloss under the cursor, a flat grey
 // face with white text pressed, and a near-white checked look.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
-#include "controls/button/styles/StyleFrame.h"
 
 #include <cmath>
 
@@ -46,25 +45,28 @@ void DrawDown(gdi::Dc& dc, int W, int H) {
     DrawCornerDots(dc, W, H, ShiftColor(gdi::RGB(181, 180, 171), -0.2f));
 }
 
+// A checked button held down with the left button is drawn pressed.
+int StateOf(const ButtonLook& look) {
+    return look.checked && look.leftDown ? 2 : look.state;
+}
+
 } // namespace
 
-void bt::DrawGlossyHover(int state) {
-    const auto [dc, W, H, face] = BeginStyle(*this, false);
-    UserControl::SetBackColor(Ambient().BackColor());
-    const COLORREF buttonText = TranslateColor(gdi::SystemColor(gdi::COLOR_BTNTEXT));
-    const bool checked = mCheckBoxMode && mValue;
+// Pressed, the caption is white; in every other look it has the button-text colour.
+COLORREF GlossyHoverForeColor(const ButtonLook& look) {
+    return StateOf(look) == 2 ? gdi::RGB(255, 255, 255)
+                              : TranslateColor(gdi::SystemColor(gdi::COLOR_BTNTEXT));
+}
 
-    // A checked button held down with the left button is drawn pressed.
-    if (checked && mLeftDown) state = 2;
-    if (checked && state != 2) {
-        mForeColor = buttonText;
+void DrawGlossyHover(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height, state = StateOf(look);
+    if (look.checked && state != 2) {
         DrawChecked(dc, W, H, state);
         return;
     }
     switch (state) {
     case 0:
-        BuildRegion();
-        FillRectangle(dc, face, mClientRect);
+        FillRectangle(dc, look.face, look.Client());
         break;
     case 1:
         DrawHot(dc, W, H);
@@ -75,7 +77,6 @@ void bt::DrawGlossyHover(int state) {
     default:
         break;
     }
-    mForeColor = state == 2 ? gdi::RGB(255, 255, 255) : buttonText;
 }
 
 } // namespace kestrin

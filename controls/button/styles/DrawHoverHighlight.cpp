@@ -1,8 +1,7 @@
 // Style 8 HoverHighlight: the plain face at rest, a light-blue glass under the cursor, deeper blue
 // pressed, each hot look with a blue outline and a white inner frame.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
-#include "controls/button/styles/StyleFrame.h"
 
 #include <cmath>
 
@@ -16,17 +15,17 @@ constexpr COLORREF kOutline = gdi::RGB(97, 158, 202);
 
 } // namespace
 
-void bt::DrawHoverHighlight(int state) {
-    const auto [dc, W, H, face] = BeginStyle(*this, false);
+void DrawHoverHighlight(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height;
+    const COLORREF face = look.face;
 
-    if (!mEnabled) {
-        FillRectangle(dc, face, mClientRect);
+    if (!look.enabled) {
+        FillRectangle(dc, face, look.Client());
         DrawCornerDots(dc, W, H, face);
         return;
     }
-    switch (state) {
+    switch (look.state) {
     case 0:
-        BuildRegion();
         FillRectangle(dc, face, {0, 0, W, H});
         return;
     case 1: {

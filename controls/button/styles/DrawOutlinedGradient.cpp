@@ -1,8 +1,7 @@
 // Style 2 OutlinedGradient: a soft gradient face with a dark blue outline, an orange rim while hot and
 // a blue rim while it has the focus at rest.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
-#include "controls/button/styles/StyleFrame.h"
 
 #include <array>
 
@@ -46,13 +45,13 @@ void DrawRim(gdi::Dc& dc, int W, int H, const std::array<COLORREF, 8>& colours) 
 
 } // namespace
 
-void bt::DrawOutlinedGradient(int state) {
-    const auto [dc, W, H, base] = BeginStyle(*this, true);
+void DrawOutlinedGradient(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height, state = look.state;
+    const COLORREF base = look.face;
     auto S = [base](float amount) { return ShiftColor(base, amount); };
 
-    if (!mEnabled) {
-        BuildRegion();
-        FillRectangle(dc, S(0.03f), mClientRect);
+    if (!look.enabled) {
+        FillRectangle(dc, S(0.03f), look.Client());
         DrawFrame(dc, 0, 0, W, H, S(-0.1f));
         DrawCornerDots(dc, W, H, S(0.2f));
         return;
@@ -64,7 +63,6 @@ void bt::DrawOutlinedGradient(int state) {
     };
     switch (state) {
     case 0:
-        BuildRegion();
         faceGradients();
         DrawLine(dc, 1, H - 2, W - 2, H - 2, S(-0.09f));
         DrawLine(dc, 1, H - 3, W - 2, H - 3, S(-0.05f));
@@ -77,7 +75,7 @@ void bt::DrawOutlinedGradient(int state) {
         DrawRim(dc, W, H, kHotRim);
         break;
     case 2:
-        FillRectangle(dc, S(-0.05f), mClientRect);
+        FillRectangle(dc, S(-0.05f), look.Client());
         DrawLine(dc, 1, 1, W - 2, 1, S(-0.16f));
         DrawLine(dc, 1, 2, W - 2, 2, S(-0.1f));
         DrawLine(dc, 1, H - 2, W - 2, H - 2, S(0.07f));
@@ -89,9 +87,9 @@ void bt::DrawOutlinedGradient(int state) {
         break;
     }
 
-    const bool focused = mParentActive && (mHasFocus || mDisplayAsDefault);
+    const bool focused = look.parentActive && (look.hasFocus || look.isDefault);
     if (focused && state == 0) DrawRim(dc, W, H, kFocusRim);
-    if (focused && mShowFocusRect) dc.DrawFocusRect({2, 2, W - 2, H - 2});
+    if (focused && look.showFocusRect) dc.DrawFocusRect({2, 2, W - 2, H - 2});
     DrawFrame(dc, 0, 0, W, H, kOutline);
     DrawCornerDots(dc, W, H, ShiftColor(kOutline, 0.3f));
 }

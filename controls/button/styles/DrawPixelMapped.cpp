@@ -1,9 +1,8 @@
 // Style 14 PixelMapped: a capsule painted from one of three fixed pixel maps (normal, hot, down);
 // BackColor plays no part.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
 #include "controls/button/styles/PixelMaps.h"
-#include "controls/button/styles/StyleFrame.h"
 
 namespace kestrin {
 
@@ -41,40 +40,12 @@ void PaintMap(gdi::Dc& dc, int W, int H, const PixelMap& map) {
 
 } // namespace
 
-void bt::DrawPixelMapped(int state) {
-    if (mCheckBoxMode && mValue) state = 2;
+void DrawPixelMapped(gdi::Dc& dc, const ButtonLook& look) {
+    int state = look.checked ? 2 : look.state;
     // With an active parent, a focused or default button at rest shows the hot map.
-    if (mParentActive && (mDisplayAsDefault || mHasFocus)) state = state == 2 ? 2 : 1;
-    UserControl::SetBackColor(Ambient().BackColor());
-    switch (state) {
-    case 0:
-        BuildRegion();
-        DrawPixelMapNormal(state);
-        break;
-    case 1:
-        DrawPixelMapHot(state);
-        break;
-    case 2:
-        DrawPixelMapDown(state);
-        break;
-    default:
-        break;
-    }
-}
-
-void bt::DrawPixelMapNormal(int) {
-    const auto [dc, W, H, face] = BeginStyle(*this, false);
-    PaintMap(dc, W, H, kPixelMapNormal);
-}
-
-void bt::DrawPixelMapHot(int) {
-    const auto [dc, W, H, face] = BeginStyle(*this, false);
-    PaintMap(dc, W, H, kPixelMapHot);
-}
-
-void bt::DrawPixelMapDown(int) {
-    const auto [dc, W, H, face] = BeginStyle(*this, false);
-    PaintMap(dc, W, H, kPixelMapDown);
+    if (look.parentActive && (look.isDefault || look.hasFocus)) state = state == 2 ? 2 : 1;
+    const PixelMap* maps[] = {&kPixelMapNormal, &kPixelMapHot, &kPixelMapDown};
+    if (state >= 0 && state <= 2) PaintMap(dc, look.width, look.height, *maps[state]);
 }
 
 } // namespace kestrin

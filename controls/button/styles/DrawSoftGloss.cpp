@@ -1,8 +1,7 @@
 // Style 6 SoftGloss: a white-to-face gloss on the upper half over a solid face, a darkened outline and
 // a focus rectangle around the caption.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
-#include "controls/button/styles/StyleFrame.h"
 
 #include <cmath>
 
@@ -10,17 +9,13 @@ namespace kestrin {
 
 using namespace ButtonPrimitives;
 
-void bt::DrawSoftGloss(int state) {
-    const auto [dc, W, H, base] = BeginStyle(*this, false);
+void DrawSoftGloss(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height, state = look.enabled ? look.state : 0;
+    const COLORREF base = look.face;
     const int half = static_cast<int>(std::lrint(H / 2.0));
     auto S = [base](float amount) { return ShiftColor(base, amount); };
     constexpr COLORREF white = gdi::RGB(255, 255, 255);
 
-    if (!mEnabled) state = 0;
-    if (state == 0) {
-        BuildRegion();
-        mClientRect = {0, 0, W, H};
-    }
     if (state == 0 || state == 1) {
         DrawGradient(dc, 0, 0, W, half, white, base, TopToBottom);
         DrawGradient(dc, 0, half, W, H, base, base, TopToBottom);
@@ -38,7 +33,8 @@ void bt::DrawSoftGloss(int state) {
 
     // The caption rectangle is the one the caption step left on the previous paint, so the dotted
     // outline hugs the text rather than the button's edge.
-    if (mParentActive && mShowFocusRect && (mHasFocus || mDisplayAsDefault)) dc.DrawFocusRect(mCaptionRect);
+    if (look.parentActive && look.showFocusRect && (look.hasFocus || look.isDefault))
+        dc.DrawFocusRect(look.lastCaptionRect);
 }
 
 } // namespace kestrin

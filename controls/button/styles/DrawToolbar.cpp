@@ -1,8 +1,7 @@
 // Style 9 Toolbar: a whitened gradient at rest, flat blue fills with a blue or slate outline under the
 // cursor and pressed, and a pale checked look.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
-#include "controls/button/styles/StyleFrame.h"
 
 namespace kestrin {
 
@@ -16,31 +15,33 @@ constexpr COLORREF kDownFill = gdi::RGB(152, 181, 226);
 
 } // namespace
 
-void bt::DrawToolbar(int state) {
-    const auto [dc, W, H, face] = BeginStyle(*this, true);
+void DrawToolbar(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height;
+    const COLORREF face = look.face;
+    const gdi::RECT client = look.Client();
     const COLORREF rest = MidColor(ShiftColor(face, 0.26f), gdi::RGB(255, 255, 255));
 
-    if (!mEnabled) DrawGradient(dc, 0, 0, W, H, rest, face, TopToBottom);
+    if (!look.enabled) DrawGradient(dc, 0, 0, W, H, rest, face, TopToBottom);
 
-    if (mCheckBoxMode && mValue) {
-        FillRectangle(dc, gdi::RGB(225, 230, 232), mClientRect);
+    if (look.checked) {
+        FillRectangle(dc, gdi::RGB(225, 230, 232), client);
         DrawFrame(dc, 0, 0, W, H, ShiftColor(kSlate, 0.05f));
-        if (state == 1) {
-            FillRectangle(dc, kDownFill, mClientRect);
+        if (look.state == 1) {
+            FillRectangle(dc, kDownFill, client);
             DrawFrame(dc, 0, 0, W, H, kHotOutline);
         }
         return;
     }
-    switch (state) {
+    switch (look.state) {
     case 0:
         DrawGradient(dc, 0, 0, W, H, rest, face, TopToBottom);
         break;
     case 1:
-        FillRectangle(dc, gdi::RGB(193, 210, 238), mClientRect);
+        FillRectangle(dc, gdi::RGB(193, 210, 238), client);
         DrawFrame(dc, 0, 0, W, H, kHotOutline);
         break;
     case 2:
-        FillRectangle(dc, kDownFill, mClientRect);
+        FillRectangle(dc, kDownFill, client);
         DrawFrame(dc, 0, 0, W, H, kSlate);
         break;
     default:

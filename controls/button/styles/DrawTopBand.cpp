@@ -1,8 +1,7 @@
 // Style 10 TopBand: a five-pixel band gradient at the top, a body gradient from row 6, a darkened
 // outline and very dark corner dots; each state has its own amounts.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
-#include "controls/button/styles/StyleFrame.h"
 
 #include <array>
 
@@ -32,15 +31,15 @@ constexpr std::array<Shades, 3> kStates{{
 
 } // namespace
 
-void bt::DrawTopBand(int state) {
-    const auto [dc, W, H, base] = BeginStyle(*this, false);
+void DrawTopBand(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height, state = look.state;
+    const COLORREF base = look.face;
     // A shift by zero keeps the colour, so the table names the plain base as S(0).
     auto S = [base](float amount) { return ShiftColor(base, amount); };
     constexpr COLORREF white = gdi::RGB(255, 255, 255);
 
     if (state >= 0 && state < static_cast<int>(kStates.size())) {
         const Shades& s = kStates[static_cast<std::size_t>(state)];
-        if (state == 0) BuildRegion();
         FillRectangle(dc, S(s.fill), {0, 0, W, H});
         const COLORREF bandEnd = S(s.bandBase);
         DrawGradient(dc, 0, 0, W, 5, ShiftColor(MidColor(bandEnd, white), s.bandLift), bandEnd, TopToBottom);

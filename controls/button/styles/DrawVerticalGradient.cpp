@@ -1,8 +1,7 @@
 // Style 13 VerticalGradient: two stacked gradients of the face at rest, warm fixed gradients when hot,
 // pressed or checked, with a navy outline except at rest.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
-#include "controls/button/bt.h"
-#include "controls/button/styles/StyleFrame.h"
 
 #include <cmath>
 
@@ -17,18 +16,18 @@ constexpr COLORREF kPaleOrange = gdi::RGB(255, 211, 142);
 
 } // namespace
 
-void bt::DrawVerticalGradient(int state) {
-    const auto [dc, W, H, base] = BeginStyle(*this, true);
+void DrawVerticalGradient(gdi::Dc& dc, const ButtonLook& look) {
+    const int W = look.width, H = look.height;
+    const COLORREF base = look.face;
 
-    if (mCheckBoxMode && mValue) {
-        if (mHover)
+    if (look.checked) {
+        if (look.hover)
             DrawGradient(dc, 0, 0, W, H, kDeepOrange, kPaleOrange, TopToBottom);
         else
             DrawGradient(dc, 0, 0, W, H, gdi::RGB(255, 213, 140), gdi::RGB(255, 173, 85), TopToBottom);
     } else {
-        switch (state) {
+        switch (look.state) {
         case 0: {
-            BuildRegion();
             const int half = static_cast<int>(std::lrint(H / 2.0));
             DrawGradient(dc, 0, 0, W, half, ShiftColor(base, 0.05f), base, TopToBottom);
             DrawGradient(dc, 0, half, W, static_cast<int>(std::lrint(H / 2.0 + 1)), ShiftColor(base, -0.01f),
@@ -44,8 +43,7 @@ void bt::DrawVerticalGradient(int state) {
         default:
             break;
         }
-        // The member state decides, not the argument.
-        if (mState == 0) return;
+        if (look.state == 0) return;
     }
     DrawFrame(dc, 0, 0, W, H, gdi::RGB(0, 0, 128));
 }

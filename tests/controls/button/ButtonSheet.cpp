@@ -1,4 +1,5 @@
 #include "tests/controls/button/ButtonSheet.h"
+#include "tests/controls/button/btTestAccess.h"
 
 #include <algorithm>
 
@@ -79,19 +80,20 @@ void HostedButton::ShowLook(Look look) {
         b.CheckBoxMode(false);
     }
     b.Enabled(look != Look::Disabled);
-    b.mHover = look == Look::Hot || look == Look::Down;
-    b.mLeftDown = look == Look::Down;
-    b.mSpaceDown = false;
-    b.mHasFocus = look == Look::Focused;
-    b.mDisplayAsDefault = look == Look::Default;
-    b.mParentActive = true;
-    b.mState = look == Look::Hot ? 1 : look == Look::Down ? 2 : 0;
+    const btTestAccess inside = Inside(b);
+    inside.mHover = look == Look::Hot || look == Look::Down;
+    inside.mLeftDown = look == Look::Down;
+    inside.mSpaceDown = false;
+    inside.mHasFocus = look == Look::Focused;
+    inside.mDisplayAsDefault = look == Look::Default;
+    inside.mParentActive = true;
+    inside.mState = look == Look::Hot ? 1 : look == Look::Down ? 2 : 0;
     b.Redraw();
 }
 
 gdi::Canvas HostedButton::Snapshot(gdi::COLORREF outside) {
     gdi::Canvas shot = mButton->Canvas();
-    const gdi::Region& region = mButton->mRegion;
+    const gdi::Region& region = Inside(*mButton).mRegion;
     if (region.Empty()) return shot;
     for (int y = 0; y < shot.Height(); ++y)
         for (int x = 0; x < shot.Width(); ++x)

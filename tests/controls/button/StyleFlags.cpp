@@ -1,4 +1,5 @@
 #include "tests/controls/button/StyleFlags.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace kestrin::testing_support {
 
@@ -10,12 +11,13 @@ gdi::Canvas PaintFlags(HostedButton& hosted, const Flags& flags) {
     b.Enabled(flags.enabled);
     b.CheckBoxMode(flags.checked);
     b.Value(flags.checked);
-    b.mState = flags.state;
-    b.mHasFocus = flags.focus;
-    b.mDisplayAsDefault = flags.isDefault;
-    b.mParentActive = flags.parentActive;
-    b.mHover = flags.hover;
-    b.mLeftDown = flags.leftDown;
+    const btTestAccess inside = Inside(b);
+    inside.mState = flags.state;
+    inside.mHasFocus = flags.focus;
+    inside.mDisplayAsDefault = flags.isDefault;
+    inside.mParentActive = flags.parentActive;
+    inside.mHover = flags.hover;
+    inside.mLeftDown = flags.leftDown;
     b.Redraw();
     return b.Canvas();
 }

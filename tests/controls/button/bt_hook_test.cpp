@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
 #include "tests/controls/button/ButtonFixture.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace kestrin {
 namespace {
@@ -41,23 +42,23 @@ void Deactivate(ui::Form& form) {
 using btHookShown = testing::ShownButton;
 
 void Press(bt& button) {
-    button.mHover = true;
+    Inside(button).mHover = true;
     button.MouseDown(ui::vbLeftButton, 0, 10, 10);
-    ASSERT_EQ(button.mState, 2);
+    ASSERT_EQ(Inside(button).mState, 2);
 }
 
 TEST(btHook, RunModeHooksBothWindowsWithTheirTables) {
     ui::Form form;
     bt& button = AddButton(form, "Command2");
-    ASSERT_TRUE(button.mTrackOK);
+    ASSERT_TRUE(Inside(button).mTrackOK);
     const int own = button.FindHook(button.hWnd(), false);
     const int parent = button.FindHook(form.hWnd(), false);
     ASSERT_GE(own, 0);
     ASSERT_GE(parent, 0);
-    EXPECT_EQ(button.mHooks[own].AfterTable,
+    EXPECT_EQ(Inside(button).mHooks[own].AfterTable,
               (std::vector<std::int32_t>{ui::WM_MOUSEMOVE, ui::WM_MOUSELEAVE}));
-    EXPECT_EQ(button.mHooks[own].BeforeCount, 0);
-    EXPECT_EQ(button.mHooks[parent].AfterTable, (std::vector<std::int32_t>{ui::WM_ACTIVATE}));
+    EXPECT_EQ(Inside(button).mHooks[own].BeforeCount, 0);
+    EXPECT_EQ(Inside(button).mHooks[parent].AfterTable, (std::vector<std::int32_t>{ui::WM_ACTIVATE}));
 }
 
 TEST(btHook, DesignModeInstallsNothing) {
@@ -73,14 +74,14 @@ TEST_F(btHookShown, MouseEnterOnceOnTheFirstMoveAndMouseLeaveOnLeave) {
     testing::EnterButton(button);
     // The host handles the move first, so MouseMove comes before MouseEnter.
     EXPECT_EQ(log.names, (Events{"MouseMove", "MouseEnter", "MouseMove"}));
-    EXPECT_TRUE(button.mHover);
-    EXPECT_EQ(button.mState, 1);
+    EXPECT_TRUE(Inside(button).mHover);
+    EXPECT_EQ(Inside(button).mState, 1);
 
     log.names.clear();
     ui::SendMessage(button.hWnd(), ui::WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(log.names, (Events{"MouseLeave"}));
-    EXPECT_FALSE(button.mHover);
-    EXPECT_EQ(button.mState, 0);
+    EXPECT_FALSE(Inside(button).mHover);
+    EXPECT_EQ(Inside(button).mState, 0);
 
     log.names.clear();
     testing::EnterButton(button);
@@ -88,19 +89,19 @@ TEST_F(btHookShown, MouseEnterOnceOnTheFirstMoveAndMouseLeaveOnLeave) {
 }
 
 TEST_F(btHookShown, ParentActivationResetsTheState) {
-    button.mState = 2;
-    button.mLeftDown = true;
-    button.mSpaceDown = true;
-    button.mHasFocus = true;
+    Inside(button).mState = 2;
+    Inside(button).mLeftDown = true;
+    Inside(button).mSpaceDown = true;
+    Inside(button).mHasFocus = true;
     ui::testing::Harness::Deactivate(form);
-    EXPECT_EQ(button.mState, 0);
-    EXPECT_FALSE(button.mLeftDown);
-    EXPECT_FALSE(button.mSpaceDown);
-    EXPECT_FALSE(button.mHasFocus);
-    EXPECT_FALSE(button.mParentActive);
+    EXPECT_EQ(Inside(button).mState, 0);
+    EXPECT_FALSE(Inside(button).mLeftDown);
+    EXPECT_FALSE(Inside(button).mSpaceDown);
+    EXPECT_FALSE(Inside(button).mHasFocus);
+    EXPECT_FALSE(Inside(button).mParentActive);
     ui::testing::Harness::Activate(form);
-    EXPECT_TRUE(button.mParentActive);
-    EXPECT_EQ(button.mState, 0);
+    EXPECT_TRUE(Inside(button).mParentActive);
+    EXPECT_EQ(Inside(button).mState, 0);
 }
 
 TEST(btHook, MessagesPassThroughWithTheirResult) {
@@ -119,7 +120,7 @@ TEST(btHook, SameMessageTwiceKeepsOneEntryAndMinusOneMeansEvery) {
     ui::Form form;
     bt& button = AddButton(form, "Command2");
     button.HookMessage(button.hWnd(), ui::WM_MOUSEMOVE, HookAfter);
-    const HookRecord& record = button.mHooks[button.FindHook(button.hWnd(), false)];
+    const HookRecord& record = Inside(button).mHooks[button.FindHook(button.hWnd(), false)];
     EXPECT_EQ(record.AfterCount, 2);
     EXPECT_EQ(record.AfterTable.size(), 2u);
     button.HookMessage(button.hWnd(), -1, HookBefore);
@@ -152,21 +153,21 @@ TEST(btHook, TwoButtonsOnOneFormRemovedInEitherOrder) {
         Press(first);
         Press(second);
         Deactivate(form);
-        EXPECT_EQ(first.mState, 0);
-        EXPECT_EQ(second.mState, 0);
+        EXPECT_EQ(Inside(first).mState, 0);
+        EXPECT_EQ(Inside(second).mState, 0);
 
         gone.Terminate();
         Press(gone);
         Press(kept);
         Deactivate(form);
-        EXPECT_EQ(gone.mState, 2) << "a removed button hears nothing";
-        EXPECT_EQ(kept.mState, 0) << "the other one keeps working";
+        EXPECT_EQ(Inside(gone).mState, 2) << "a removed button hears nothing";
+        EXPECT_EQ(Inside(kept).mState, 0) << "the other one keeps working";
         EXPECT_EQ(ui::SendMessage(form.hWnd(), kPrivateMessage, 0, 0), kPrivateResult);
 
         kept.Terminate();
         Press(kept);
         Deactivate(form);
-        EXPECT_EQ(kept.mState, 2);
+        EXPECT_EQ(Inside(kept).mState, 2);
         EXPECT_EQ(ui::SendMessage(form.hWnd(), kPrivateMessage, 0, 0), kPrivateResult);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Platform.h"
 #include "tests/controls/button/ButtonFixture.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace kestrin {
 namespace {
@@ -88,7 +89,7 @@ void Fire(bt& button, Trigger trigger) {
         button.MouseUp(kLeft, 0, 10, 10);
         break;
     case Trigger::DoubleClick:
-        button.mLastButton = kLeft;
+        Inside(button).mLastButton = kLeft;
         button.DblClick();
         break;
     case Trigger::SpaceDown:
@@ -177,27 +178,27 @@ TEST_F(btInput, StateTable) {
     };
     const gdi::RECT untouched{-7, -7, -7, -7};
     for (const Row& row : rows) {
-        button.mHover = row.given.hover;
-        button.mLeftDown = row.given.leftDown;
-        button.mSpaceDown = row.given.spaceDown;
-        button.mCheckBoxMode = row.given.checkBox;
-        button.mValue = row.given.value;
-        button.mEnabled = row.given.enabled;
-        button.mParentActive = row.given.parentActive;
-        button.mState = row.given.state;
-        button.mClientRect = untouched; // every Redraw rebuilds it
+        Inside(button).mHover = row.given.hover;
+        Inside(button).mLeftDown = row.given.leftDown;
+        Inside(button).mSpaceDown = row.given.spaceDown;
+        Inside(button).mCheckBoxMode = row.given.checkBox;
+        Inside(button).mValue = row.given.value;
+        Inside(button).mEnabled = row.given.enabled;
+        Inside(button).mParentActive = row.given.parentActive;
+        Inside(button).mState = row.given.state;
+        Inside(button).mClientRect = untouched; // every Redraw rebuilds it
         Fire(button, row.trigger);
-        EXPECT_EQ(button.mState, row.expected) << row.name;
-        EXPECT_EQ(button.mClientRect != untouched, row.redraw) << row.name;
+        EXPECT_EQ(Inside(button).mState, row.expected) << row.name;
+        EXPECT_EQ(Inside(button).mClientRect != untouched, row.redraw) << row.name;
     }
 }
 
 TEST_F(btInput, ClickComesBeforeMouseUp) {
     Click();
     EXPECT_EQ(log.names, (Events{"MouseDown", "Click", "MouseUp"}));
-    EXPECT_EQ(button.mState, 2); // until the mouse moves
+    EXPECT_EQ(Inside(button).mState, 2); // until the mouse moves
     button.MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(button.mState, 1);
+    EXPECT_EQ(Inside(button).mState, 1);
 }
 
 TEST_F(btInput, ReleasedOutsideRaisesMouseUpAndNoClick) {
@@ -237,7 +238,7 @@ TEST_F(btInput, AltSpaceRaisesNoKeyDownButStillClicks) {
 }
 
 TEST_F(btInput, SpaceReleasedWhileTheLeftButtonIsHeldDoesNotClick) {
-    button.mHover = true;
+    Inside(button).mHover = true;
     button.MouseDown(kLeft, 0, 10, 10);
     Space();
     EXPECT_EQ(log.Count("Click"), 0);
@@ -245,10 +246,10 @@ TEST_F(btInput, SpaceReleasedWhileTheLeftButtonIsHeldDoesNotClick) {
 
 TEST_F(btInput, SpaceReleasedWithTheCursorElsewhereClicksAndLooksNormal) {
     button.KeyDown(ui::VK_SPACE, 0);
-    button.mHover = false;
+    Inside(button).mHover = false;
     button.KeyUp(ui::VK_SPACE, 0);
     EXPECT_EQ(log.Count("Click"), 1);
-    EXPECT_EQ(button.mState, 0);
+    EXPECT_EQ(Inside(button).mState, 0);
 }
 
 TEST_F(btInput, CheckBoxModeToggles) {
@@ -332,12 +333,12 @@ TEST_F(btInput, SpaceHoldsTheMouseCaptureUntilReleased) {
 TEST_F(btInput, MovesOutsideWhileCapturedRaiseOneMouseLeave) {
     button.MouseDown(kLeft, 0, 10, 10);
     ui::testing::Harness::MouseMove(form.Surface(), 2, 2); // the cursor is elsewhere now
-    button.mHover = true;
+    Inside(button).mHover = true;
     log.names.clear();
     button.MouseMove(ui::vbLeftButton, 0, -40, -40);
     button.MouseMove(ui::vbLeftButton, 0, -41, -40);
     EXPECT_EQ(log.names, (Events{"MouseLeave", "MouseMove", "MouseMove"}));
-    EXPECT_FALSE(button.mHover);
+    EXPECT_FALSE(Inside(button).mHover);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Platform.h"
 #include "tests/controls/button/ButtonFixture.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace kestrin {
 namespace {
@@ -187,9 +188,9 @@ TEST(btProperties, ValueAndCheckBoxMode) {
     button.CheckBoxMode(true);
     button.Value(true);
     EXPECT_TRUE(button.Value());
-    button.mState = 2;
+    Inside(button).mState = 2;
     button.CheckBoxMode(false); // state back to normal, Value kept
-    EXPECT_EQ(button.mState, 0);
+    EXPECT_EQ(Inside(button).mState, 0);
     EXPECT_TRUE(button.Value());
 }
 
@@ -258,26 +259,26 @@ TEST(btRunMode, HandPointerLoadsTheHandCursor) {
     ui::Form form;
     bt& button = testing::AddButton(form, "Command2", 150, 1, bag);
     EXPECT_TRUE(button.HandPointer());
-    EXPECT_NE(button.mHandCursor, 0);
-    EXPECT_EQ(button.mHandCursor, ui::LoadCursor(ui::IDC_HAND));
-    EXPECT_TRUE(button.mTrackOK);
-    EXPECT_TRUE(button.mTrackUser32);
-    EXPECT_TRUE(button.mIsNT);
+    EXPECT_NE(Inside(button).mHandCursor, 0);
+    EXPECT_EQ(Inside(button).mHandCursor, ui::LoadCursor(ui::IDC_HAND));
+    EXPECT_TRUE(Inside(button).mTrackOK);
+    EXPECT_TRUE(Inside(button).mTrackUser32);
+    EXPECT_TRUE(Inside(button).mIsNT);
 }
 
 TEST(btRunMode, HandPointerSwitchedOnLaterLoadsTheCursorOnlyWhenRunning) {
     ui::Form form;
     bt& running = testing::AddButton(form, "Command2");
-    EXPECT_EQ(running.mHandCursor, 0);
+    EXPECT_EQ(Inside(running).mHandCursor, 0);
     running.HandPointer(true);
-    EXPECT_EQ(running.mHandCursor, ui::LoadCursor(ui::IDC_HAND));
+    EXPECT_EQ(Inside(running).mHandCursor, ui::LoadCursor(ui::IDC_HAND));
 
     ui::Form layout;
     layout.SetUserMode(false);
     bt& designed = testing::AddButton(layout, "Command2");
     designed.HandPointer(true);
     EXPECT_TRUE(designed.HandPointer());
-    EXPECT_EQ(designed.mHandCursor, 0);
+    EXPECT_EQ(Inside(designed).mHandCursor, 0);
 }
 
 } // namespace

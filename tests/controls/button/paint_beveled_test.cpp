@@ -7,6 +7,7 @@
 
 #include "tests/controls/button/ButtonSheet.h"
 #include "tests/controls/button/PixelCheck.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(Beveled, FaceRunsFromTheLightenedTopToTheDarkenedBottom) {
                              {5, 57, RGB(207, 207, 207)}},
                             "beveled_at_rest_tall"));
     // The window is a 3 x 3 rounded rectangle: one pixel cut at each corner.
-    const gdi::Region& region = tall.Button().mRegion;
+    const gdi::Region& region = Inside(tall.Button()).mRegion;
     EXPECT_FALSE(region.PtInRegion(0, 0));
     EXPECT_TRUE(region.PtInRegion(1, 0));
     EXPECT_FALSE(region.PtInRegion(39, 59));
@@ -152,8 +153,8 @@ TEST_F(Beveled, FocusedWithoutFocusRectAndDefaultShowOnlyTheBlueFrames) {
                                 {3, 21, RGB(208, 208, 208)}};
     EXPECT_TRUE(PixelsMatch(Shown(Look::Focused), table, "beveled_focused_no_rect"));
     EXPECT_TRUE(PixelsMatch(Shown(Look::Default), table, "beveled_default"));
-    button.mParentActive = false; // an inactive window shows no focus
-    button.mDisplayAsDefault = true;
+    Inside(button).mParentActive = false; // an inactive window shows no focus
+    Inside(button).mDisplayAsDefault = true;
     button.Redraw();
     EXPECT_TRUE(PixelsMatch(button.Canvas(), {{0, 0, RGB(112, 112, 112)}, {30, 1, kWhite}},
                             "beveled_default_inactive_parent"));
@@ -170,15 +171,15 @@ TEST_F(Beveled, DisabledIsFlatWithLightAndDarkFramesWhateverTheState) {
                                 {1, 1, RGB(219, 219, 219)},
                                 {58, 22, RGB(219, 219, 219)}};
     EXPECT_TRUE(PixelsMatch(Shown(Look::Disabled), table, "beveled_disabled"));
-    button.mState = 2;
-    button.mHasFocus = true;
+    Inside(button).mState = 2;
+    Inside(button).mHasFocus = true;
     button.Redraw();
     EXPECT_TRUE(PixelsMatch(button.Canvas(), table, "beveled_disabled_pressed_focused"));
 }
 
 TEST_F(Beveled, CheckedShowsThePressedLook) {
     const gdi::Canvas& checked = Shown(Look::Checked);
-    EXPECT_EQ(button.mState, 2);
+    EXPECT_EQ(Inside(button).mState, 2);
     EXPECT_TRUE(
         PixelsMatch(checked, {{0, 0, RGB(29, 65, 92)}, {30, 12, RGB(154, 210, 240)}}, "beveled_checked"));
 }

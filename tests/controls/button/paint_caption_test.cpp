@@ -10,6 +10,7 @@
 #include "platform/gdi/Picture.h"
 #include "tests/controls/button/ButtonSheet.h"
 #include "tests/controls/button/PixelCheck.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ TEST_F(CaptionAndPicture, CaptionIsCentred) {
     const int tw = static_cast<int>(button.TextWidth("分割")),
               th = static_cast<int>(button.TextHeight("分割"));
     EXPECT_EQ(tw, 24);
-    EXPECT_EQ(button.mCaptionRect, (gdi::RECT{50 - tw / 2, 15 - th / 2, 50 - tw / 2 + tw, 15 - th / 2 + th}));
+    EXPECT_EQ(Inside(button).mCaptionRect,
+              (gdi::RECT{50 - tw / 2, 15 - th / 2, 50 - tw / 2 + tw, 15 - th / 2 + th}));
     EXPECT_GT(InkPixels(button.Canvas()), 20);
     EXPECT_EQ(button.Canvas(), CaptionAt(button, 50 - tw / 2, 15 - th / 2, RGB(0, 0, 0)));
 }
@@ -79,8 +81,8 @@ TEST_F(CaptionAndPicture, AccessKeyMovesTheCaptionThreePixelsRight) {
     const int tw = static_cast<int>(button.TextWidth("分割(&S)")),
               th = static_cast<int>(button.TextHeight("分割"));
     EXPECT_EQ(button.AccessKeys(), "s");
-    EXPECT_EQ(button.mCaptionRect.left, 50 - tw / 2 + 3);
-    EXPECT_EQ(button.mCaptionRect.top, 15 - th / 2);
+    EXPECT_EQ(Inside(button).mCaptionRect.left, 50 - tw / 2 + 3);
+    EXPECT_EQ(Inside(button).mCaptionRect.top, 15 - th / 2);
     EXPECT_EQ(button.Canvas(), CaptionAt(button, 50 - tw / 2 + 3, 15 - th / 2, RGB(0, 0, 0)));
 }
 
@@ -134,8 +136,8 @@ TEST_P(PictureTable, DrawsThePictureWhereItsAlignmentPutsIt) {
     button.UseMaskColor(row.useMask);
     button.Enabled(row.enabled);
     button.Redraw();
-    EXPECT_EQ(button.mPicWidth, 8);
-    EXPECT_EQ(button.mPicHeight, 8);
+    EXPECT_EQ(Inside(button).mPicWidth, 8);
+    EXPECT_EQ(Inside(button).mPicHeight, 8);
     EXPECT_TRUE(PixelsMatch(button.Canvas(), PictureAt(row.px, row.py, row.corner, row.body, row.centre),
                             "picture_" + row.name));
 }

@@ -7,6 +7,7 @@
 
 #include "tests/controls/button/ButtonSheet.h"
 #include "tests/controls/button/PixelCheck.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ TEST_P(GlassBar, BandsMeetAtRowTen) {
         {0, 0, kOutline},  {30, 0, kOutline},   {59, 13, kOutline},  {30, 26, kOutline}, {30, 1, row.row1},
         {30, 9, row.row9}, {30, 10, row.row10}, {30, 25, row.row25}, {1, 10, row.row10}, {58, 9, row.row9}};
     EXPECT_TRUE(PixelsMatch(button.Canvas(), table, "glassbar_" + row.name));
-    EXPECT_FALSE(button.mRegion.Empty());
-    EXPECT_TRUE(button.mRegion.PtInRegion(0, 0)) << "a plain rectangle";
+    EXPECT_FALSE(Inside(button).mRegion.Empty());
+    EXPECT_TRUE(Inside(button).mRegion.PtInRegion(0, 0)) << "a plain rectangle";
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLooks, GlassBar,
@@ -70,7 +71,7 @@ TEST(GlassBarChecked, UnderTheCursorShowsThePressedScheme) {
     button.ButtonStyle(7);
     button.Caption("");
     hosted.ShowLook(Look::Checked);
-    button.mHover = true;
+    Inside(button).mHover = true;
     button.Redraw();
     EXPECT_TRUE(PixelsMatch(button.Canvas(),
                             {{30, 1, RGB(255, 191, 88)}, {30, 10, RGB(255, 143, 70)}, {0, 0, kOutline}},

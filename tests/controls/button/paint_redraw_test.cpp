@@ -7,6 +7,7 @@
 
 #include "tests/controls/button/ButtonSheet.h"
 #include "tests/controls/button/PixelCheck.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace {
 
@@ -86,10 +87,10 @@ TEST(BuildRegion, GivesEachStyleItsShape) {
     for (const ShapeRow& row : table) {
         button.ButtonStyle(row.style);
         for (const gdi::POINT& p : row.inside)
-            EXPECT_TRUE(button.mRegion.PtInRegion(p.x, p.y))
+            EXPECT_TRUE(Inside(button).mRegion.PtInRegion(p.x, p.y))
                 << "style " << row.style << " (" << p.x << ", " << p.y << ")";
         for (const gdi::POINT& p : row.outside)
-            EXPECT_FALSE(button.mRegion.PtInRegion(p.x, p.y))
+            EXPECT_FALSE(Inside(button).mRegion.PtInRegion(p.x, p.y))
                 << "style " << row.style << " (" << p.x << ", " << p.y << ")";
     }
 }
@@ -99,11 +100,11 @@ TEST(Redraw, RefreshesTheSizeAndClearsAStyleWithoutRenderer) {
     bt& button = hosted.Button();
     button.ButtonStyle(20);
     button.Caption("");
-    button.mWidth = button.mHeight = 0;
+    Inside(button).mWidth = Inside(button).mHeight = 0;
     button.Redraw();
-    EXPECT_EQ(button.mWidth, 60);
-    EXPECT_EQ(button.mHeight, 24);
-    EXPECT_EQ(button.mClientRect, (gdi::RECT{0, 0, 60, 24}));
+    EXPECT_EQ(Inside(button).mWidth, 60);
+    EXPECT_EQ(Inside(button).mHeight, 24);
+    EXPECT_EQ(Inside(button).mClientRect, (gdi::RECT{0, 0, 60, 24}));
     EXPECT_TRUE(
         PixelsMatch(button.Canvas(), {{0, 0, kFace}, {30, 12, kFace}, {59, 23, kFace}}, "style_20_cleared"));
 }
@@ -115,10 +116,10 @@ TEST(Redraw, ACheckedButtonIsPaintedPressedExceptWhereTheStyleHasItsOwnCheckedLo
         button.ButtonStyle(style);
         button.CheckBoxMode(true);
         button.Value(true);
-        button.mState = 1;
+        Inside(button).mState = 1;
         button.Redraw();
         const bool ownLook = style == 0 || style == 3 || style == 9;
-        EXPECT_EQ(button.mState, ownLook ? 1 : 2) << "style " << style;
+        EXPECT_EQ(Inside(button).mState, ownLook ? 1 : 2) << "style " << style;
         button.CheckBoxMode(false);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/controls/button/StyleFlags.h"
+#include "tests/controls/button/btTestAccess.h"
 
 namespace kestrin::testing_support {
 namespace {
@@ -55,7 +56,7 @@ TEST(StylesSoftGloss, FocusRectangleHugsThePreviousCaption) {
     PaintFlags(button, plain);
     const gdi::Canvas without = PaintFlags(button, plain);
     const gdi::Canvas with = PaintFlags(button, focused);
-    const gdi::RECT r = button.Button().mCaptionRect;
+    const gdi::RECT r = Inside(button.Button()).mCaptionRect;
     ASSERT_LT(r.left, r.right);
     int dots = 0;
     for (int y = 0; y < H; ++y)
@@ -123,18 +124,6 @@ TEST(StylesVerticalGradient, OutlineOnlyWhenNotAtRest) {
              {.style = 13, .state = 1, .checked = true},
              {{0, 0, kNavy}, {10, 10, RGB(255, 195, 115)}}},
         });
-}
-
-TEST(StylesVerticalGradient, OutlineFollowsTheMemberState) {
-    HostedButton button(W, H);
-    bt& b = button.Button();
-    PaintFlags(button, {.style = 13});
-    b.mState = 1;
-    b.DrawVerticalGradient(0);
-    EXPECT_EQ(b.hDC().GetPixel(0, 0), kNavy);
-    b.mState = 0;
-    b.DrawVerticalGradient(1);
-    EXPECT_EQ(b.hDC().GetPixel(0, 0), RGB(255, 244, 204));
 }
 
 TEST(StylesHorizontalGradient, EndsFrameAndFocus) {
