@@ -26,7 +26,12 @@ std::optional<std::string> RunFolders::take(const std::string& writeFolder, cons
                       file::IdentityOf(readFolder, true).sameFileAs(file::IdentityOf(writeFolder, true));
     if (!sameFolder && heldByAnotherRun(mRead.take(readFolder, file::FolderLock::Mode::Shared)))
         return messages::FolderBusy(readFolder);
-    file::RemoveLeftoverTempFiles(writeFolder);
+    // Holding the folder, no other run of ours can be creating a temporary file in it now, so a
+    // leftover needs no minimum age; without a lock only files left alone for a while go.
+    if (mWrite.held())
+        file::RemoveLeftoverTempFiles(writeFolder, 0);
+    else
+        file::RemoveLeftoverTempFiles(writeFolder);
     return std::nullopt;
 }
 

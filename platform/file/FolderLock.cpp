@@ -29,12 +29,14 @@ Status FolderLock::take(const std::string& folder, Mode mode) {
         return Status::Fail(error, folder);
     }
     mFd = fd;
+    mHeld = result == 0;
     return Status::Ok();
 }
 
 void FolderLock::release() {
     if (mFd >= 0) ::close(mFd);
     mFd = -1;
+    mHeld = false;
 }
 
 } // namespace kestrin::file

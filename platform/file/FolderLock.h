@@ -22,9 +22,12 @@ class FolderLock {
     // that has no locks at all counts as success, since there is nothing better to do.
     Status take(const std::string& folder, Mode mode);
     void release();
+    // Whether a lock is really held (false where the file system has none).
+    bool held() const { return mHeld; }
 
   private:
     int mFd = -1;
+    bool mHeld = false;
 };
 
 } // namespace kestrin::file
