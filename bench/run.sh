@@ -2,13 +2,17 @@
 # Split and merge throughput and peak memory of kestrin-cli against GNU split and cat on one
 # 1 GiB file, in one run, alternating which side goes first. Kestrin flushes everything it
 # writes before it reports completion, so the GNU tools' outputs are synced to disk too.
-#   bench/run.sh [BUILD]      (RUNS=5 SIZE_MIB=1024 PIECE_MIB=100 BENCH_DIR=/tmp change the defaults)
+# Then many small pieces: a file of SMALL_PIECES x 1 KiB cut into 1 KiB pieces, against GNU split
+# followed by sync of its pieces.
+#   bench/run.sh [BUILD]      (RUNS=5 SIZE_MIB=1024 PIECE_MIB=100 SMALL_PIECES=20000 BENCH_DIR=/tmp
+#                              change the defaults)
 set -euo pipefail
 build=${1:-build}
 cli="$(cd "$build" && pwd)/cli/kestrin-cli"
 runs=${RUNS:-5}
 size_mib=${SIZE_MIB:-1024}
 piece_mib=${PIECE_MIB:-100}
+small_pieces=${SMALL_PIECES:-20000}
 [ -x "$cli" ] || { echo "build kestrin-cli first (make build)" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "GNU time is missing (apt-get install time)" >&2; exit 1; }
 
@@ -17,6 +21,8 @@ trap 'rm -rf "$work"' EXIT
 src="$work/source.bin"
 echo "making a ${size_mib} MiB file in $work ..."
 head -c $((size_mib * 1024 * 1024)) /dev/urandom > "$src"
+small="$work/small.bin"
+head -c $((small_pieces * 1024)) /dev/urandom > "$small"
 sync
 
 # measure NAME COMMAND...: runs the command under GNU time, appends "seconds rss_kib" to NAME.
@@ -46,8 +52,17 @@ gnu_merge() {
   measure gnu-merge sh -c 'cat $(ls "$1"/*.pe | sort) > "$2/source.bin" && sync "$2/source.bin" "$2"' sh "$work/ks" "$work/gm"
 }
 
+kestrin_small() { fresh kss; measure kestrin-small "$cli" split "$small" --size 1 --kb --to "$work/kss"; }
+gnu_small() {
+  fresh gss
+  # sync with file names flushes each named file, as Kestrin does its pieces.
+  measure gnu-small sh -c 'split -b 1K -a 6 "$1" "$2/x" && sync "$2"/x* "$2"' sh "$small" "$work/gss"
+}
+
 for i in $(seq 1 "$runs"); do
   echo "run $i of $runs"
+  if [ $((i % 2)) -eq 1 ]; then kestrin_small; gnu_small; else gnu_small; kestrin_small; fi
+  rm -rf "$work/kss" "$work/gss"
   if [ $((i % 2)) -eq 1 ]; then kestrin_split; gnu_split; else gnu_split; kestrin_split; fi
   if [ $((i % 2)) -eq 1 ]; then kestrin_merge; gnu_merge; else gnu_merge; kestrin_merge; fi
   cmp -s "$src" "$work/km/source.bin" || { echo "kestrin merge differs from the source" >&2; exit 1; }
@@ -61,17 +76,21 @@ peak() { column_of "$1" 2 | sort -n | tail -1; }
 
 echo
 printf '%-14s %12s %10s %14s\n' "" "median (s)" "MiB/s" "peak RSS (MiB)"
-for name in kestrin-split gnu-split kestrin-merge gnu-merge; do
+for name in kestrin-split gnu-split kestrin-merge gnu-merge kestrin-small gnu-small; do
   m=$(ms "$name")
-  awk -v n="$name" -v m="$m" -v s="$size_mib" -v r="$(peak "$name")" \
+  mib=$size_mib
+  case $name in *small) mib=$(awk -v p="$small_pieces" 'BEGIN {print p / 1024}') ;; esac
+  awk -v n="$name" -v m="$m" -v s="$mib" -v r="$(peak "$name")" \
     'BEGIN {printf "%-14s %12.2f %10.0f %14.1f\n", n, m/1000, s/(m/1000), r/1024}'
 done
 echo
 awk -v ks="$(ms kestrin-split)" -v gs="$(ms gnu-split)" -v km="$(ms kestrin-merge)" -v gm="$(ms gnu-merge)" \
   'BEGIN {printf "split: kestrin / GNU split = %.3f\nmerge: kestrin / cat       = %.3f\n", ks/gs, km/gm}'
+awk -v k="$(ms kestrin-small)" -v g="$(ms gnu-small)" -v n="$small_pieces" \
+  'BEGIN {printf "small: kestrin / GNU split = %.3f  (%d pieces of 1 KiB)\n", k/g, n}'
 echo "($runs runs each, alternating order; both sides flushed to disk)"
 echo
 echo "every run, milliseconds:"
-for name in kestrin-split gnu-split kestrin-merge gnu-merge; do
+for name in kestrin-split gnu-split kestrin-merge gnu-merge kestrin-small gnu-small; do
   printf '  %-14s %s\n' "$name" "$(column_of "$name" 1 | tr '\n' ' ')"
 done
