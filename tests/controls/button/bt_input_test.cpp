@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ enum class Trigger {
     FocusLost,
     MouseEnters,
     MouseLeaves,
+    LeaveAndComeBack, // the pointer leaves, comes back (the hook's enter) and moves on the button
     ParentActivated,
     ParentDeactivated,
 };
@@ -58,6 +60,7 @@ struct Given {
     bool hover = false, leftDown = false, spaceDown = false, checkBox = false, value = false, enabled = true,
          parentActive = true;
     int state = 0;
+    bool captured = false; // the button holds the mouse capture
 };
 
 struct Row {
@@ -66,6 +69,7 @@ struct Row {
     Given given;
     int expected;
     bool redraw;
+    std::optional<bool> capturedAfter = {}; // checked when given
 };
 
 void Fire(bt& button, Trigger trigger) {
@@ -113,6 +117,12 @@ void Fire(bt& button, Trigger trigger) {
     case Trigger::MouseLeaves:
         hook(ui::WM_MOUSELEAVE, 0);
         break;
+    case Trigger::LeaveAndComeBack:
+        hook(ui::WM_MOUSELEAVE, 0);
+        button.MouseMove(kLeft, 0, 10, 10);
+        hook(ui::WM_MOUSEMOVE, 0);
+        button.MouseMove(kLeft, 0, 10, 10);
+        break;
     case Trigger::ParentActivated:
         hook(ui::WM_ACTIVATE, ui::WA_ACTIVE);
         break;
@@ -145,6 +155,18 @@ TEST_F(btInput, StateTable) {
          2,
          true},
         {"space up, hover", Trigger::SpaceUp, {.hover = true, .spaceDown = true, .state = 2}, 1, true},
+        {"space up, left down: the capture stays",
+         Trigger::SpaceUp,
+         {.hover = true, .leftDown = true, .spaceDown = true, .state = 2, .captured = true},
+         2,
+         true,
+         true},
+        {"space up: the capture goes",
+         Trigger::SpaceUp,
+         {.hover = true, .spaceDown = true, .state = 2, .captured = true},
+         1,
+         true,
+         false},
         {"access key unchecks", Trigger::AccessKey, {.checkBox = true, .value = true, .state = 2}, 0, true},
         {"focus gained, hover", Trigger::FocusGained, {.hover = true}, 1, false},
         {"focus gained, elsewhere", Trigger::FocusGained, {.state = 1}, 0, false},
@@ -159,6 +181,16 @@ TEST_F(btInput, StateTable) {
         {"mouse enters", Trigger::MouseEnters, {}, 1, true},
         {"mouse enters, space down", Trigger::MouseEnters, {.spaceDown = true, .state = 2}, 2, true},
         {"mouse leaves", Trigger::MouseLeaves, {.hover = true, .state = 1}, 0, true},
+        {"mouse leaves, left down",
+         Trigger::MouseLeaves,
+         {.hover = true, .leftDown = true, .state = 2},
+         0,
+         true},
+        {"mouse leaves and comes back, left down",
+         Trigger::LeaveAndComeBack,
+         {.hover = true, .leftDown = true, .state = 2},
+         2,
+         true},
         {"mouse leaves, space down",
          Trigger::MouseLeaves,
          {.hover = true, .spaceDown = true, .state = 2},
@@ -187,9 +219,14 @@ TEST_F(btInput, StateTable) {
         Inside(button).mParentActive = row.given.parentActive;
         Inside(button).mState = row.given.state;
         Inside(button).mClientRect = untouched; // every Redraw rebuilds it
+        ui::ReleaseCapture();
+        if (row.given.captured) ui::SetCapture(button.hWnd());
         Fire(button, row.trigger);
         EXPECT_EQ(Inside(button).mState, row.expected) << row.name;
         EXPECT_EQ(Inside(button).mClientRect != untouched, row.redraw) << row.name;
+        if (row.capturedAfter) {
+            EXPECT_EQ(ui::GetCapture() == button.hWnd(), *row.capturedAfter) << row.name;
+        }
     }
 }
 
