@@ -261,5 +261,45 @@ TEST_F(MainFTest, ADroppedFileIsTakenAsIfChosen) {
     EXPECT_FALSE(window.FilesDropped({temp / "src/"}));
 }
 
+// The name of the control that has the focus.
+std::string FocusedName(const MainF& window) {
+    const ui::Control* focused = window.ActiveControl();
+    return focused ? focused->Name() : "(none)";
+}
+
+// Shown, the window gives the focus to the first control by tab index; Tab and Shift+Tab walk
+// the controls by their tab indices, round and round, past the ones merge mode greys.
+TEST_F(MainFTest, TheFocusFollowsTheTabIndices) {
+    struct Case {
+        const char* mode;
+        std::vector<std::string> order;
+    } cases[] = {
+        {"split",
+         {"uo1", "Command2", "Command3", "tQueries", "txtPsd", "opDelFale", "Text2", "Text1", "cmdOpsee",
+          "cmdFile", "GetFile", "Okbs", "Option3"}},
+        {"merge",
+         {"uo1", "Command2", "Command3", "tQueries", "txtPsd", "opDelFale", "Text1", "cmdOpsee", "cmdFile",
+          "GetFile"}},
+    };
+    EXPECT_EQ(FocusedName(window), "uo1");
+    for (const Case& c : cases) {
+        if (std::string(c.mode) == "merge") ClickOn(*window.GetFile);
+        std::vector<std::string> round = c.order, forwards, backwards;
+        round.push_back(c.order.front());
+        window.uo1->Surface().SetFocus();
+        for (std::size_t i = 0; i < round.size(); ++i) {
+            forwards.push_back(FocusedName(window));
+            Harness::KeyPress(window.ActiveControl()->Surface(), ui::VK_TAB);
+        }
+        window.uo1->Surface().SetFocus();
+        for (std::size_t i = 0; i < round.size(); ++i) {
+            backwards.insert(backwards.begin(), FocusedName(window));
+            Harness::KeyPress(window.ActiveControl()->Surface(), ui::VK_TAB, ui::vbShiftMask);
+        }
+        EXPECT_EQ(forwards, round) << c.mode;
+        EXPECT_EQ(backwards, round) << c.mode;
+    }
+}
+
 } // namespace
 } // namespace kestrin
