@@ -22,7 +22,12 @@ class StepSizer {
 
   private:
     std::chrono::nanoseconds mTarget;
-    double mBytesPerSecond = 0; // 0 until the first step is measured
+    // Speeds in bytes per second, 0 until the first step is measured: the latest step's and a
+    // running average. A step served from the cache looks fast; taking the slower of the two
+    // and growing a step at most twofold keeps one such step from making the next one huge.
+    double mLatest = 0;
+    double mAverage = 0;
+    std::int64_t mLastStep = 0;
 };
 
 } // namespace kestrin::file
