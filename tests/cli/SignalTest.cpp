@@ -165,7 +165,7 @@ TEST_F(SignalTest, AClosedStdoutDoesNotKillTheRun) {
 }
 
 // A file-size limit (ulimit -f) makes the write fail, not the process die: the run ends with
-// the file-too-large message naming the file, exit 1, and leaves no index or temporary file.
+// the file-too-large message naming the file, exit 1, and leaves nothing behind.
 TEST_F(SignalTest, AFileSizeLimitFailsTheRunWithItsMessage) {
     struct Case {
         bool split;
@@ -180,12 +180,7 @@ TEST_F(SignalTest, AFileSizeLimitFailsTheRunWithItsMessage) {
         Outcome o = CliProcess(args, sFolder->path(), {-1, 1024 * 1024}).wait();
         EXPECT_EQ(o.status, 1) << "ended by signal " << o.signal;
         EXPECT_EQ(o.err, "无法写入文件 " + to + "/" + c.name + ": 文件太大!\n");
-        std::string names = " " + Listing(*sFolder / to);
-        EXPECT_EQ(names.find(".hpe"), std::string::npos) << names;
-        EXPECT_EQ(names.find(" ."), std::string::npos) << names;
-        if (!c.split) {
-            EXPECT_EQ(Listing(*sFolder / to), "");
-        }
+        EXPECT_EQ(Listing(*sFolder / to), ""); // no index, no piece cut short, no temporary file
     }
 }
 
