@@ -1,5 +1,7 @@
 #include "engine/ChunkMover.h"
 
+#include "engine/Messages.h"
+
 namespace kestrin::engine {
 
 ChunkMover::ChunkMover(RunReporter& reporter, const RunOptions& options)
@@ -7,9 +9,9 @@ ChunkMover::ChunkMover(RunReporter& reporter, const RunOptions& options)
     if (options.stepTime.count() > 0) mCopier.setStepTime(options.stepTime);
 }
 
-ChunkMover::End ChunkMover::move(const file::File& in, std::int64_t inOffset, const file::File& out,
-                                 std::int64_t outOffset, std::int64_t length, std::int64_t& copied,
-                                 file::Status& failure) {
+std::optional<RunResult> ChunkMover::move(const file::File& in, std::int64_t inOffset, const file::File& out,
+                                          std::int64_t outOffset, std::int64_t length, std::int64_t& copied,
+                                          const std::string& cutMessage) {
     const std::int64_t start = copied;
     auto onStep = [&](std::int64_t part) {
         // The end of the chunk yields below, with the chunk's exact value.
@@ -19,13 +21,20 @@ ChunkMover::End ChunkMover::move(const file::File& in, std::int64_t inOffset, co
         return true;
     };
     bool stopped = false;
-    failure = mCopier.copy(in, inOffset, out, outOffset, length, mYieldBytes, onStep, stopped);
-    if (!failure.ok()) return End::Failed;
-    if (stopped) return End::Stopped;
+    file::Status failure = mCopier.copy(in, inOffset, out, outOffset, length, mYieldBytes, onStep, stopped);
+    if (!failure.ok()) {
+        bool reading = failure.path == in.path();
+        if (reading && failure.error == file::Status::kShortFile)
+            return mReporter.end(RunOutcome::Failed, cutMessage);
+        using messages::Operation;
+        return mReporter.end(RunOutcome::Failed,
+                             messages::FileFailed(reading ? Operation::Read : Operation::Write, failure));
+    }
+    if (stopped) return mReporter.end(RunOutcome::Stopped, "");
     copied += length;
-    if (!mReporter.keepGoing()) return End::Stopped;
+    if (!mReporter.keepGoing()) return mReporter.end(RunOutcome::Stopped, "");
     mReporter.chunkDone(copied);
-    return End::Copied;
+    return std::nullopt;
 }
 
 } // namespace kestrin::engine

@@ -6,6 +6,8 @@
 #include "platform/file/RangeCopier.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace kestrin::engine {
 
@@ -14,14 +16,15 @@ namespace kestrin::engine {
 // value once it is complete.
 class ChunkMover {
   public:
-    enum class End { Copied, Stopped, Failed };
-
     ChunkMover(RunReporter& reporter, const RunOptions& options);
 
-    // Copies length bytes; copied (the run's total so far) grows by length when it ends
-    // Copied. On Failed, failure names the file and the reason.
-    End move(const file::File& in, std::int64_t inOffset, const file::File& out, std::int64_t outOffset,
-             std::int64_t length, std::int64_t& copied, file::Status& failure);
+    // Copies length bytes; copied (the run's total so far) grows by length. Returns nothing when
+    // the chunk is copied, else how the run ends: stopped, or failed with a message that names
+    // the file and the reason. A read that meets the end of in early means that someone cut
+    // the file while the run read it: the run then fails with cutMessage.
+    std::optional<RunResult> move(const file::File& in, std::int64_t inOffset, const file::File& out,
+                                  std::int64_t outOffset, std::int64_t length, std::int64_t& copied,
+                                  const std::string& cutMessage);
 
   private:
     RunReporter& mReporter;

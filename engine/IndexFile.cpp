@@ -100,7 +100,7 @@ IndexFault IndexFile::Parse(const std::string& bytes, std::int64_t chunkLimit, I
 
 file::Status IndexFile::Write(const std::string& path, const std::string& line) {
     file::TempFile temp;
-    if (file::Status s = temp.create(FolderOf(path)); !s.ok()) return file::Status::Fail(s.error, path);
+    if (file::Status s = temp.create(FolderOf(path), path); !s.ok()) return s;
     file::Status s = temp.file().writeAt(line.data(), line.size(), 0);
     if (s.ok()) s = temp.file().sync();
     if (s.ok()) s = temp.commit(path);

@@ -98,7 +98,7 @@ std::optional<RunResult> MergeRun::checkNothingOverwritesPieces() {
 }
 
 std::optional<RunResult> MergeRun::join() {
-    if (file::Status s = mTemp.create(mFolder); !s.ok())
+    if (file::Status s = mTemp.create(mFolder, mOutputPath); !s.ok())
         return fail(Operation::Create, file::Status::Fail(s.error, mOutputPath));
     std::int64_t copied = 0;
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
@@ -128,20 +128,8 @@ std::optional<RunResult> MergeRun::checkPieceUnchanged(const file::File& piece, 
 
 std::optional<RunResult> MergeRun::joinChunk(const file::File& piece, std::int64_t k, std::int64_t j,
                                              std::int64_t& copied) {
-    file::Status failure;
-    switch (mMover.move(piece, j * mPlan->chunkLimit(), mTemp.file(),
-                        k * mPlan->pieceSize() + j * mPlan->chunkLimit(), mPlan->chunkLength(k, j), copied,
-                        failure)) {
-    case ChunkMover::End::Copied:
-        return std::nullopt;
-    case ChunkMover::End::Stopped:
-        return mReporter.end(RunOutcome::Stopped, "");
-    case ChunkMover::End::Failed:
-        break;
-    }
-    if (failure.path == piece.path() && failure.error == file::Status::kShortFile)
-        return mReporter.end(RunOutcome::Failed, messages::PieceChanged(piece.path()));
-    return fail(failure.path == piece.path() ? Operation::Read : Operation::Write, failure);
+    return mMover.move(piece, j * mPlan->chunkLimit(), mTemp.file(), k * mPlan->pieceSize() + j * mPlan->chunkLimit(),
+                       mPlan->chunkLength(k, j), copied, messages::PieceChanged(piece.path()));
 }
 
 std::optional<RunResult> MergeRun::commit() {
@@ -156,10 +144,7 @@ std::optional<RunResult> MergeRun::commit() {
 }
 
 RunResult MergeRun::fail(Operation operation, const file::Status& status) {
-    // The temporary file is ours; the user knows the file by the name it is going to get.
-    file::Status named = status;
-    if (mTemp.file().isOpen() && named.path == mTemp.file().path()) named.path = mOutputPath;
-    return mReporter.end(RunOutcome::Failed, messages::FileFailed(operation, named));
+    return mReporter.end(RunOutcome::Failed, messages::FileFailed(operation, status));
 }
 
 std::string MergeRun::piecePath(std::int64_t k) const {

@@ -177,23 +177,8 @@ std::optional<RunResult> SplitRun::createPiece(const std::string& path, file::Fi
 
 std::optional<RunResult> SplitRun::copyChunk(const file::File& piece, std::int64_t k, std::int64_t j,
                                              std::int64_t& copied) {
-    file::Status failure;
-    switch (mMover.move(mSource, k * mPlan->pieceSize() + j * mPlan->chunkLimit(), piece,
-                        j * mPlan->chunkLimit(), mPlan->chunkLength(k, j), copied, failure)) {
-    case ChunkMover::End::Copied:
-        return std::nullopt;
-    case ChunkMover::End::Stopped:
-        return mReporter.end(RunOutcome::Stopped, "");
-    case ChunkMover::End::Failed:
-        break;
-    }
-    if (failure.path == mSource.path()) {
-        // The source ended early: someone cut it while it was being split.
-        if (failure.error == file::Status::kShortFile)
-            return mReporter.end(RunOutcome::Failed, messages::SourceChanged(mInputs.txtPsd));
-        return fail(Operation::Read, failure);
-    }
-    return fail(Operation::Write, failure);
+    return mMover.move(mSource, k * mPlan->pieceSize() + j * mPlan->chunkLimit(), piece, j * mPlan->chunkLimit(),
+                       mPlan->chunkLength(k, j), copied, messages::SourceChanged(mInputs.txtPsd));
 }
 
 // The pieces hold the source as it was opened only if nothing wrote to it meanwhile and the

@@ -30,11 +30,6 @@ bool isOurName(const std::string& name) {
            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// A lock that lives as long as the descriptor: it tells other runs this file is in use.
-void lockWhileOpen(const File& file) {
-    ::flock(file.fd(), LOCK_EX | LOCK_NB);
-}
-
 // The path through which an unnamed open file can be linked into a folder.
 std::string procPathOf(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
@@ -46,25 +41,40 @@ TempFile::~TempFile() {
     discard();
 }
 
-Status TempFile::create(const std::string& folder) {
+Status TempFile::create(const std::string& folder, const std::string& finalPath) {
     discard();
     mFolder = folder;
-    int fd = trace::Refused(trace::Op::Create, folder) ? -1
-                                                       : ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0 && ::access(procPathOf(fd).c_str(), F_OK) == 0) {
-        mFile.adopt(fd, folder);
-        lockWhileOpen(mFile);
-        return Status::Ok();
+    int fd = openUnnamed();
+    // A file system without unnamed files says so in one of these ways; it gets a hidden one.
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) fd = createHidden();
+    if (fd < 0) return Status::Fail(errno, finalPath);
+    mFile.adopt(fd, finalPath);
+    // A lock that lives as long as the descriptor tells other runs the file is in use.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return Status::Ok();
+}
+
+int TempFile::openUnnamed() {
+    int fd;
+    do {
+        fd = trace::Refused(trace::Op::Create, mFolder) ? -1
+                                                         : ::open(mFolder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    // Without /proc the file could never be given a name.
+    if (fd >= 0 && ::access(procPathOf(fd).c_str(), F_OK) != 0) {
+        ::close(fd);
+        errno = EOPNOTSUPP;
+        return -1;
     }
-    if (fd >= 0) ::close(fd);
+    return fd;
+}
+
+int TempFile::createHidden() {
     for (int attempt = 0;; ++attempt) {
-        std::string path = folder + hiddenName();
-        Status s = mFile.createNew(path);
-        if (s.ok()) {
-            mHiddenPath = path;
-            lockWhileOpen(mFile);
-        }
-        if (s.error != EEXIST || attempt >= 100) return s;
+        std::string path = mFolder + hiddenName();
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) mHiddenPath = path;
+        if (fd >= 0 || (errno != EEXIST && errno != EINTR) || attempt >= 100) return fd;
     }
 }
 

@@ -20,8 +20,9 @@ class TempFile {
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    // Creates the file in folder (which ends with a separator), open for writing.
-    Status create(const std::string& folder);
+    // Creates the file in folder (which ends with a separator), open for writing. Failures of
+    // the file, this one's included, name it finalPath: the name the user knows it by.
+    Status create(const std::string& folder, const std::string& finalPath);
     const File& file() const { return mFile; }
     // Whether the file has a name in the folder that discard would remove.
     bool named() const { return !mHiddenPath.empty(); }
@@ -33,6 +34,8 @@ class TempFile {
     void discard();
 
   private:
+    int openUnnamed();
+    int createHidden();
     Status giveHiddenName();
 
     File mFile;

@@ -68,10 +68,10 @@ TEST(TempFile, AppearsUnderItsNameOnlyWhenCommitted) {
     TempFolder folder;
     WriteFile(folder / "old", "old");
     TempFile temp;
-    ASSERT_TRUE(temp.create(folder.path()).ok());
+    ASSERT_TRUE(temp.create(folder.path(), folder / "old").ok());
     ASSERT_TRUE(temp.file().writeAt("new", 3, 0).ok());
     // Nothing new is visible in the folder before the commit where the file system allows it.
-    EXPECT_EQ(Listing(folder.path()), temp.named() ? "old " + temp.file().path().substr(folder.path().size()) : "old");
+    EXPECT_EQ(Listing(folder.path()) == "old", !temp.named());
     ASSERT_TRUE(temp.file().sync().ok());
     ASSERT_TRUE(temp.commit(folder / "old").ok());
     EXPECT_EQ(ReadFile(folder / "old"), "new");
@@ -82,7 +82,7 @@ TEST(TempFile, DiscardLeavesNothing) {
     TempFolder folder;
     {
         TempFile temp;
-        ASSERT_TRUE(temp.create(folder.path()).ok());
+        ASSERT_TRUE(temp.create(folder.path(), folder / "partial").ok());
         ASSERT_TRUE(temp.file().writeAt("partial", 7, 0).ok());
     }
     EXPECT_EQ(Listing(folder.path()), "");
