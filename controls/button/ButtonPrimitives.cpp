@@ -21,11 +21,6 @@ COLORREF Join(const Channels& c) {
 
 } // namespace
 
-// std::lrint rounds in the default rounding mode: to nearest, halves to even.
-int RoundHalfEven(double value) {
-    return static_cast<int>(std::lrint(value));
-}
-
 COLORREF TranslateColor(std::uint32_t oleColor) {
     return static_cast<COLORREF>(gdi::TranslateColor(oleColor));
 }

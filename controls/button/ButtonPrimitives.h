@@ -6,6 +6,7 @@
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Rect.h"
+#include "platform/gdi/Rounding.h"
 
 // The small drawing steps every bt style renderer is built from. Colours are plain RGB (0x00BBGGRR);
 // callers translate system colours with TranslateColor first. Each function creates the pen or brush it
@@ -22,7 +23,7 @@ enum GradientDirection : int {
 };
 
 // The nearest integer, halves to the even neighbour (r(x) of the style renderers).
-int RoundHalfEven(double value);
+using gdi::RoundHalfEven;
 
 // An OLE colour (RGB, or a system colour with the high bit set) as RGB; 0xFFFFFFFF (-1) when it names
 // no colour, which callers then draw with as it stands.

@@ -1,8 +1,9 @@
 #include "controls/option/OptionGlyphs.h"
 
+#include "platform/gdi/Rounding.h"
+
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -93,7 +94,7 @@ gdi::COLORREF ShadeAt(const Shade& shade, std::string_view zones, int x, int y) 
     for (int shift : {0, 8, 16}) {
         const double a = Channel(shade.from, shift);
         const double b = Channel(shade.to, shift);
-        colour |= static_cast<gdi::COLORREF>(std::nearbyint(a + (b - a) * t)) << shift;
+        colour |= static_cast<gdi::COLORREF>(gdi::RoundHalfEven(a + (b - a) * t)) << shift;
     }
     return colour;
 }

@@ -1,10 +1,11 @@
 #include "controls/option/ua.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "controls/option/RaiseEvent.h"
+#include "platform/gdi/Rounding.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Platform.h"
 
 namespace kestrin {
@@ -12,7 +13,7 @@ namespace kestrin {
 namespace {
 
 int PixelsToTwips(double pixels) {
-    return static_cast<int>(std::lrint(pixels * 15));
+    return gdi::RoundHalfEven(pixels * ui::TwipsPerPixel);
 }
 
 } // namespace

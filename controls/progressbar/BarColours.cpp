@@ -1,12 +1,15 @@
 #include "controls/progressbar/BarColours.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
+
+#include "platform/gdi/Rounding.h"
 
 namespace kestrin::progressbar {
 
 namespace {
+
+using gdi::RoundHalfEven;
 
 int Channel(Colour colour, int shift) {
     return static_cast<int>((colour >> shift) & 0xFF);
@@ -24,22 +27,18 @@ float SafeDivide(int difference, int count) {
 
 std::uint8_t StepChannel(std::uint8_t from, std::uint8_t to, int count, int index) {
     const float step = SafeDivide(to - from, count);
-    const int value = Nearest(static_cast<double>(step) * index + from);
+    const int value = RoundHalfEven(static_cast<double>(step) * index + from);
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
 } // namespace
 
-int Nearest(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
 Colour ToGrey(Colour colour) {
     const Colour c = colour & 0xFFFFFF;
     const int red = static_cast<int>(c % 256);
-    const int green = Nearest((c % 65536) / 256.0);
-    const int blue = Nearest(c / 65536.0);
-    const int v = std::min(Nearest((red + green + blue) / 3.0), 255);
+    const int green = RoundHalfEven((c % 65536) / 256.0);
+    const int blue = RoundHalfEven(c / 65536.0);
+    const int v = std::min(RoundHalfEven((red + green + blue) / 3.0), 255);
     return FromChannels(v, v, v);
 }
 

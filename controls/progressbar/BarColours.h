@@ -9,9 +9,6 @@ namespace kestrin::progressbar {
 
 using Colour = std::uint32_t;
 
-// Nearest integer, halves to the even neighbour (the rounding the bar's geometry uses throughout).
-int Nearest(double value);
-
 // Grey of equal channels from the average of red, green and blue. Green and blue are taken with the
 // rounding of the lower bytes carried along, as the disabled look has always done; only the low
 // three bytes of a colour count.

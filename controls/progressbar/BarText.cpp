@@ -4,9 +4,13 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/gdi/Rounding.h"
+
 namespace kestrin::progressbar {
 
 namespace {
+
+using gdi::RoundHalfEven;
 
 // clang-format off
 constexpr std::array<EffectDraw, 1> kPlain = {{{0, 0, Ink::Text}}};
@@ -38,10 +42,10 @@ bool AlignmentUsesTextHeight(int alignment) {
 TextPoint TextPosition(int alignment, double width, double height, double textWidth, double textHeight) {
     if (alignment < LeftTop || alignment > RightBottom) return {};
     TextPoint point{1, 0};
-    if (InColumn(alignment, CenterTop)) point.x = Nearest(width / 2 - textWidth / 2 - 1);
-    if (InColumn(alignment, RightTop)) point.x = Nearest(width - textWidth - 3);
-    if (InRow(alignment, 1)) point.y = Nearest(height / 2 - textHeight / 2 - 1);
-    if (InRow(alignment, 2)) point.y = Nearest(height - textHeight - 1);
+    if (InColumn(alignment, CenterTop)) point.x = RoundHalfEven(width / 2 - textWidth / 2 - 1);
+    if (InColumn(alignment, RightTop)) point.x = RoundHalfEven(width - textWidth - 3);
+    if (InRow(alignment, 1)) point.y = RoundHalfEven(height / 2 - textHeight / 2 - 1);
+    if (InRow(alignment, 2)) point.y = RoundHalfEven(height - textHeight - 1);
     return point;
 }
 

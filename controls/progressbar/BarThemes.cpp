@@ -1,5 +1,7 @@
 #include "controls/progressbar/BarThemes.h"
 
+#include "platform/gdi/Color.h"
+
 namespace kestrin::progressbar {
 
 namespace {
@@ -8,10 +10,7 @@ namespace {
 // band 2 start and end, fill band 1 start and end, fill band 2 start and end, outline.
 using ThemeColours = std::array<Colour, 9>;
 
-// #RRGGBB as written below to the 0x00BBGGRR the canvas takes.
-constexpr Colour Hex(std::uint32_t rrggbb) {
-    return (rrggbb >> 16 & 0xFF) | (rrggbb & 0xFF00) | (rrggbb & 0xFF) << 16;
-}
+using gdi::Hex;
 
 // Themes 1..9; Custom (10) is worked out from the two custom colours.
 // clang-format off

@@ -4,6 +4,7 @@
 #include "controls/progressbar/uo.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/Rounding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,15 +12,15 @@
 
 namespace kestrin {
 
-using progressbar::Nearest;
+using gdi::RoundHalfEven;
 
 // Everything is drawn again from the properties; a step that cannot be done is left out and the
 // next one runs.
 void uo::RedrawBar() {
     const double width = ScaleWidth();
     const double height = ScaleHeight();
-    const int right = Nearest(width);
-    const int bottom = Nearest(height);
+    const int right = RoundHalfEven(width);
+    const int bottom = RoundHalfEven(height);
 
     Surface().SetRegion(gdi::Region::CreateRoundRectRgn(0, 0, right, bottom, mRoundedValue, mRoundedValue));
 
@@ -28,7 +29,7 @@ void uo::RedrawBar() {
     int fill = 0;
     if (mMax >= 1) {
         percent = 100.0 * mValue / mMax;
-        fill = Nearest((mOrientations == Vertical ? height : width) * percent / 100);
+        fill = RoundHalfEven((mOrientations == Vertical ? height : width) * percent / 100);
     }
 
     ApplyTheme();
@@ -38,7 +39,7 @@ void uo::RedrawBar() {
     }
     Cls();
     DrawBands(right, bottom, fill);
-    DrawOutline(Nearest(width - 1), Nearest(height - 1));
+    DrawOutline(RoundHalfEven(width - 1), RoundHalfEven(height - 1));
 
     switch (mTextStyle) {
     case progressbar::ValueText:
@@ -67,7 +68,7 @@ void uo::DrawBands(int right, int bottom, int fill) {
     gdi::Dc& dc = hDC();
     const auto& p = mPalette;
     if (mOrientations == Horizontal) {
-        const int h2 = Nearest(ScaleHeight() / 2.0);
+        const int h2 = RoundHalfEven(ScaleHeight() / 2.0);
         GradientTwoColour(dc, gdi::GRADIENT_FILL_RECT_V, p[0], p[2], 0, 0, right, h2);
         GradientTwoColour(dc, gdi::GRADIENT_FILL_RECT_V, p[4], p[6], 0, h2, right, bottom);
         if (mValue >= 1) {
@@ -75,7 +76,7 @@ void uo::DrawBands(int right, int bottom, int fill) {
             GradientTwoColour(dc, gdi::GRADIENT_FILL_RECT_V, p[12], p[14], 0, h2, fill, bottom);
         }
     } else if (mOrientations == Vertical) {
-        const int w2 = Nearest(ScaleWidth() / 2.0);
+        const int w2 = RoundHalfEven(ScaleWidth() / 2.0);
         GradientTwoColour(dc, gdi::GRADIENT_FILL_RECT_H, p[0], p[2], 0, 0, w2, bottom);
         GradientTwoColour(dc, gdi::GRADIENT_FILL_RECT_H, p[4], p[6], w2, 0, right, bottom);
         if (mValue >= 1) {

@@ -12,6 +12,10 @@ constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
+// The colour written #RRGGBB, given as the number 0xRRGGBB.
+constexpr COLORREF Hex(std::uint32_t rrggbb) {
+    return RGB(static_cast<int>(rrggbb >> 16), static_cast<int>(rrggbb >> 8), static_cast<int>(rrggbb));
+}
 constexpr int GetRValue(COLORREF c) {
     return static_cast<int>(c & 0xFF);
 }

@@ -3,8 +3,6 @@
 #include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
 
-#include <cmath>
-
 namespace kestrin {
 
 using namespace ButtonPrimitives;
@@ -23,7 +21,7 @@ void DrawChecked(gdi::Dc& dc, int W, int H, int state) {
 }
 
 void DrawHot(gdi::Dc& dc, int W, int H) {
-    const int half = static_cast<int>(std::lrint(H / 2.0));
+    const int half = RoundHalfEven(H / 2.0);
     DrawGradient(dc, 0, 0, W, half, gdi::RGB(254, 254, 253), gdi::RGB(244, 244, 238), TopToBottom);
     DrawGradient(dc, 0, half, W, half, gdi::RGB(244, 244, 238), gdi::RGB(241, 241, 234), TopToBottom);
     DrawLine(dc, W - 2, 2, W - 2, H - 2, gdi::RGB(234, 231, 224));

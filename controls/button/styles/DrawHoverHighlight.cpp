@@ -3,8 +3,6 @@
 #include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
 
-#include <cmath>
-
 namespace kestrin {
 
 using namespace ButtonPrimitives;
@@ -32,7 +30,7 @@ void DrawHoverHighlight(gdi::Dc& dc, const ButtonLook& look) {
         constexpr COLORREF band = gdi::RGB(208, 236, 248);
         DrawGradient(dc, 1, 1, W - 2, H - 2, gdi::RGB(241, 249, 253), band, TopToBottom);
         // A solid band from about 59 % of the height down; it runs past the bottom and is clipped.
-        DrawGradient(dc, 1, static_cast<int>(std::lrint(H / 1.7)), W - 2, H - 2, band, band, TopToBottom);
+        DrawGradient(dc, 1, RoundHalfEven(H / 1.7), W - 2, H - 2, band, band, TopToBottom);
         break;
     }
     case 2:

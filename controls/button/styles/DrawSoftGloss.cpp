@@ -3,8 +3,6 @@
 #include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
 
-#include <cmath>
-
 namespace kestrin {
 
 using namespace ButtonPrimitives;
@@ -12,7 +10,7 @@ using namespace ButtonPrimitives;
 void DrawSoftGloss(gdi::Dc& dc, const ButtonLook& look) {
     const int W = look.width, H = look.height, state = look.enabled ? look.state : 0;
     const COLORREF base = look.face;
-    const int half = static_cast<int>(std::lrint(H / 2.0));
+    const int half = RoundHalfEven(H / 2.0);
     auto S = [base](float amount) { return ShiftColor(base, amount); };
     constexpr COLORREF white = gdi::RGB(255, 255, 255);
 

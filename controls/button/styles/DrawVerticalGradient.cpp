@@ -3,8 +3,6 @@
 #include "controls/button/ButtonLook.h"
 #include "controls/button/ButtonPrimitives.h"
 
-#include <cmath>
-
 namespace kestrin {
 
 using namespace ButtonPrimitives;
@@ -28,9 +26,9 @@ void DrawVerticalGradient(gdi::Dc& dc, const ButtonLook& look) {
     } else {
         switch (look.state) {
         case 0: {
-            const int half = static_cast<int>(std::lrint(H / 2.0));
+            const int half = RoundHalfEven(H / 2.0);
             DrawGradient(dc, 0, 0, W, half, ShiftColor(base, 0.05f), base, TopToBottom);
-            DrawGradient(dc, 0, half, W, static_cast<int>(std::lrint(H / 2.0 + 1)), ShiftColor(base, -0.01f),
+            DrawGradient(dc, 0, half, W, RoundHalfEven(H / 2.0 + 1), ShiftColor(base, -0.01f),
                          ShiftColor(base, -0.13f), TopToBottom);
             break;
         }

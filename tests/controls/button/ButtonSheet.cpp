@@ -6,12 +6,12 @@
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Png.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
 
 namespace kestrin::testing_support {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr gdi::COLORREF kSheetBack = gdi::RGB(240, 240, 240);
 constexpr gdi::COLORREF kLabelColour = gdi::RGB(0, 0, 0);
 
@@ -57,13 +57,13 @@ std::string LookLabel(Look look) {
 HostedButton::HostedButton(int widthPx, int heightPx) {
     ui::Application::Ensure();
     mForm = std::make_unique<ui::Form>("SheetForm");
-    mForm->SetClientSize((widthPx + 20) * kTwipsPerPixel, (heightPx + 20) * kTwipsPerPixel);
+    mForm->SetClientSize((widthPx + 20) * ui::TwipsPerPixel, (heightPx + 20) * ui::TwipsPerPixel);
     ui::ControlPlacement placement;
     placement.name = "Command1";
-    placement.left = 10 * kTwipsPerPixel;
-    placement.top = 10 * kTwipsPerPixel;
-    placement.width = widthPx * kTwipsPerPixel;
-    placement.height = heightPx * kTwipsPerPixel;
+    placement.left = 10 * ui::TwipsPerPixel;
+    placement.top = 10 * ui::TwipsPerPixel;
+    placement.width = widthPx * ui::TwipsPerPixel;
+    placement.height = heightPx * ui::TwipsPerPixel;
     mButton = &static_cast<bt&>(mForm->Add(std::make_unique<bt>(), placement, nullptr));
 }
 

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "tests/controls/button/ButtonSheet.h"
-#include "tests/controls/button/PixelCheck.h"
+#include "tests/support/PixelExpect.h"
 
 namespace kestrin::testing_support {
+
+using test::PixelsMatch;
+using test::Px;
 
 // Every flag that makes up a look, for the combinations the plain looks leave out: hot with the focus,
 // checked and held down, focused in an inactive window or in a designer, and so on.

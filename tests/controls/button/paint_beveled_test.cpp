@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "tests/controls/button/ButtonSheet.h"
-#include "tests/controls/button/PixelCheck.h"
 #include "tests/controls/button/btTestAccess.h"
+#include "tests/support/PixelExpect.h"
 
 namespace {
 
 using namespace kestrin;
 using gdi::RGB;
+using test::PixelsMatch;
+using test::Px;
 using testing_support::HostedButton;
 using testing_support::Look;
-using testing_support::PixelsMatch;
-using testing_support::Px;
 
 constexpr gdi::COLORREF kWhite = RGB(255, 255, 255);
 constexpr gdi::COLORREF kDots = RGB(95, 150, 190);

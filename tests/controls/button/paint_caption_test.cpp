@@ -9,18 +9,17 @@
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Picture.h"
 #include "tests/controls/button/ButtonSheet.h"
-#include "tests/controls/button/PixelCheck.h"
 #include "tests/controls/button/btTestAccess.h"
+#include "tests/support/PixelExpect.h"
 
 namespace {
 
 using namespace kestrin;
 using gdi::RGB;
-using testing_support::Describe;
+using test::PixelsMatch;
+using test::Px;
 using testing_support::HostedButton;
 using testing_support::Look;
-using testing_support::PixelsMatch;
-using testing_support::Px;
 
 constexpr gdi::COLORREF kFace = RGB(240, 240, 240);
 constexpr gdi::COLORREF kRed = RGB(255, 0, 0);

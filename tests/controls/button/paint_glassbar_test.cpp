@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "tests/controls/button/ButtonSheet.h"
-#include "tests/controls/button/PixelCheck.h"
 #include "tests/controls/button/btTestAccess.h"
+#include "tests/support/PixelExpect.h"
 
 namespace {
 
 using namespace kestrin;
 using gdi::RGB;
+using test::PixelsMatch;
+using test::Px;
 using testing_support::HostedButton;
 using testing_support::Look;
-using testing_support::PixelsMatch;
-using testing_support::Px;
 
 // The outline is the face darkened by 0.34: 87 from every channel.
 constexpr gdi::COLORREF kOutline = RGB(86, 122, 168);

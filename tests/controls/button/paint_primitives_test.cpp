@@ -6,16 +6,15 @@
 
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Dc.h"
-#include "tests/controls/button/PixelCheck.h"
+#include "tests/support/PixelExpect.h"
 
 namespace {
 
 using namespace kestrin;
 using namespace kestrin::ButtonPrimitives;
 using gdi::RGB;
-using testing_support::Describe;
-using testing_support::PixelsMatch;
-using testing_support::Px;
+using test::PixelsMatch;
+using test::Px;
 
 struct ShiftRow {
     float amount;

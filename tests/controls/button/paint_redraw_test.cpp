@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "tests/controls/button/ButtonSheet.h"
-#include "tests/controls/button/PixelCheck.h"
 #include "tests/controls/button/btTestAccess.h"
+#include "tests/support/PixelExpect.h"
 
 namespace {
 
 using namespace kestrin;
 using gdi::RGB;
+using test::PixelsMatch;
 using testing_support::HostedButton;
-using testing_support::PixelsMatch;
 
 constexpr gdi::COLORREF kFace = RGB(240, 240, 240); // the system button face
 constexpr gdi::COLORREF kBlack = RGB(0, 0, 0);

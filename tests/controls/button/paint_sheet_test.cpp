@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/controls/button/ButtonSheet.h"
-#include "tests/controls/button/PixelCheck.h"
+#include "tests/support/PixelExpect.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(ButtonSheet, BeveledAndGlassBarInEveryLook) {
     });
     sheet.AddRow("GlassBar 分割", Styled(7, "分割"));
     sheet.AddRow("GlassBar 退出(&X)", Styled(7, "退出(&X)"));
-    const std::string path = testing_support::TestOutputPath("bt_beveled_glassbar_sheet.png");
+    const std::string path = test::TestOutputPath("bt_beveled_glassbar_sheet.png");
     ASSERT_TRUE(sheet.Save(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }

@@ -10,10 +10,7 @@
 namespace kestrin::testing_support {
 namespace {
 
-constexpr gdi::COLORREF Hex(std::uint32_t rrggbb) {
-    return gdi::RGB(static_cast<int>(rrggbb >> 16) & 0xFF, static_cast<int>(rrggbb >> 8) & 0xFF,
-                    static_cast<int>(rrggbb) & 0xFF);
-}
+using gdi::Hex;
 
 constexpr int W = 75;
 constexpr int H = 30;

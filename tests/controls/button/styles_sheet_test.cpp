@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/controls/button/ButtonSheet.h"
-#include "tests/controls/button/PixelCheck.h"
+#include "tests/support/PixelExpect.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(StylesSheet, AllSixteenStylesInEveryLook) {
     ButtonSheet sheet(88, 28);
     for (int style = 0; style < 16; ++style)
         sheet.AddRow(std::to_string(style) + " " + kStyleNames[style], Styled(style));
-    const std::string path = testing_support::TestOutputPath("bt_styles_sheet.png");
+    const std::string path = test::TestOutputPath("bt_styles_sheet.png");
     ASSERT_TRUE(sheet.Save(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }

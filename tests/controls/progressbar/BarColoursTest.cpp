@@ -5,14 +5,6 @@
 namespace kestrin::progressbar {
 namespace {
 
-TEST(BarColours, NearestRoundsHalvesToEven) {
-    EXPECT_EQ(Nearest(7.5), 8);
-    EXPECT_EQ(Nearest(6.5), 6);
-    EXPECT_EQ(Nearest(-0.5), 0);
-    EXPECT_EQ(Nearest(-1.5), -2);
-    EXPECT_EQ(Nearest(33.333), 33);
-}
-
 struct GreyCase {
     Colour colour;
     Colour grey;

@@ -1,10 +1,7 @@
 #include "BarTestSupport.h"
 
-#include "platform/gdi/Png.h"
 #include "platform/gdi/Region.h"
-
-#include <iomanip>
-#include <sstream>
+#include "platform/ui/Messages.h"
 
 namespace kestrin::testing {
 
@@ -16,31 +13,12 @@ int GradientChannel(int from, int to, int i, int n) {
     return static_cast<int>(value >> 8) & 0xFF;
 }
 
-std::string HexText(gdi::COLORREF c) {
-    std::ostringstream out;
-    out << '#' << std::hex << std::uppercase << std::setfill('0') << std::setw(2) << gdi::GetRValue(c)
-        << std::setw(2) << gdi::GetGValue(c) << std::setw(2) << gdi::GetBValue(c);
-    return out.str();
-}
-
 } // namespace
 
 gdi::COLORREF GradientAt(gdi::COLORREF from, gdi::COLORREF to, int i, int n) {
     return gdi::RGB(GradientChannel(gdi::GetRValue(from), gdi::GetRValue(to), i, n),
                     GradientChannel(gdi::GetGValue(from), gdi::GetGValue(to), i, n),
                     GradientChannel(gdi::GetBValue(from), gdi::GetBValue(to), i, n));
-}
-
-void ExpectPixels(const gdi::Canvas& canvas, std::span<const PixelCheck> checks, const std::string& look) {
-    bool failed = false;
-    for (const PixelCheck& c : checks) {
-        const gdi::COLORREF seen = canvas.GetPixel(c.x, c.y);
-        if (seen == c.colour) continue;
-        failed = true;
-        ADD_FAILURE() << look << ": " << c.what << " at (" << c.x << ", " << c.y << ") is " << HexText(seen)
-                      << ", expected " << HexText(c.colour);
-    }
-    if (failed) gdi::SavePng(canvas, look + ".png");
 }
 
 void RecordingForm::ControlPropertyChanged(ui::Control& control, std::string_view name) {
@@ -52,8 +30,8 @@ void RecordingForm::ControlPropertyChanged(ui::Control& control, std::string_vie
 uo& BarFixture::Place(int width, int height, const ui::PropertyBag* bag, const std::string& name) {
     ui::ControlPlacement placement;
     placement.name = name;
-    placement.width = width * 15;
-    placement.height = height * 15;
+    placement.width = width * ui::TwipsPerPixel;
+    placement.height = height * ui::TwipsPerPixel;
     return form.Add(std::make_unique<uo>(), placement, bag);
 }
 

@@ -10,32 +10,15 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kestrin::testing {
 
-// #RRGGBB as the canvas takes it (0x00BBGGRR).
-constexpr gdi::COLORREF Hex(std::uint32_t rrggbb) {
-    return gdi::RGB(rrggbb >> 16 & 0xFF, rrggbb >> 8 & 0xFF, rrggbb & 0xFF);
-}
-
 // Pixel i of an n-pixel gradient band from `from` to `to`, by the platform's gradient-fill rule:
 // 16-bit channels interpolated and truncated to their high byte.
 gdi::COLORREF GradientAt(gdi::COLORREF from, gdi::COLORREF to, int i, int n);
-
-struct PixelCheck {
-    int x;
-    int y;
-    gdi::COLORREF colour;
-    std::string what;
-};
-
-// Compares every listed pixel; on a mismatch the canvas is written to <look>.png in the test's
-// working folder so the failure can be looked at.
-void ExpectPixels(const gdi::Canvas& canvas, std::span<const PixelCheck> checks, const std::string& look);
 
 // A form that keeps the property-changed notices of its controls, in order, and lets a test look
 // at the control at the moment each notice arrives.

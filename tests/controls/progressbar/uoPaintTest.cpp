@@ -1,9 +1,11 @@
 #include "BarTestSupport.h"
+#include "tests/support/PixelExpect.h"
 
 #include "controls/progressbar/BarText.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Png.h"
 #include "platform/gdi/Region.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/testing/Harness.h"
 
 #include <array>
@@ -13,11 +15,11 @@ namespace kestrin {
 namespace {
 
 using gdi::COLORREF;
+using gdi::Hex;
+using test::ExpectPixels;
+using test::Px;
 using testing::BarFixture;
-using testing::ExpectPixels;
 using testing::GradientAt;
-using testing::Hex;
-using testing::PixelCheck;
 
 constexpr COLORREF kButtonFace = 0xF0F0F0;
 
@@ -62,13 +64,13 @@ class UoPaint : public BarFixture {
 // 100 x 20 (h2 = 10) or 20 x 100 (w2 = 10): band 1 starts under the outline, so its first visible
 // pixel is one step in; band 2 starts on its exact start colour; each band ends one step short of
 // its end colour, as gradient fills do.
-std::vector<PixelCheck> BandChecks(const ThemeColours& c, int orientation) {
+std::vector<Px> BandChecks(const ThemeColours& c, int orientation) {
     const bool horizontal = orientation == uo::Horizontal;
     // (along, across): along runs with the shading, across picks background (75) or fill (25).
     auto at = [horizontal](int along, int across) {
         return horizontal ? std::pair{across, along} : std::pair{along, across};
     };
-    std::vector<PixelCheck> checks;
+    std::vector<Px> checks;
     auto add = [&](int along, int across, COLORREF colour, const char* what) {
         const auto [x, y] = at(along, across);
         checks.push_back({x, y, colour, what});
@@ -133,7 +135,7 @@ TEST_F(UoPaint, FillLengthIsValueOverMaxOfTheWidthRoundedToEven) {
         bar.Min(c.min);
         bar.Value(c.value);
         const auto& p = bar.palette();
-        std::vector<PixelCheck> checks = {{c.fill, 10, p[4], "first unfilled pixel"}};
+        std::vector<Px> checks = {{c.fill, 10, p[4], "first unfilled pixel"}};
         if (c.fill > 1) checks.push_back({c.fill - 1, 10, p[12], "last filled pixel"});
         ExpectPixels(bar.Canvas(), checks,
                      "fill_" + std::to_string(c.value) + "_of_" + std::to_string(c.max));
@@ -143,22 +145,22 @@ TEST_F(UoPaint, FillLengthIsValueOverMaxOfTheWidthRoundedToEven) {
 TEST_F(UoPaint, FullBarFillsToTheLastColumnAndRow) {
     uo& horizontal = PlainBar(100, 20);
     horizontal.Value(100);
-    const std::vector<PixelCheck> h = {{99, 10, horizontal.palette()[12], "last column"}};
+    const std::vector<Px> h = {{99, 10, horizontal.palette()[12], "last column"}};
     ExpectPixels(horizontal.Canvas(), h, "full_horizontal");
     uo& vertical = PlainBar(20, 100, uo::Vertical);
     vertical.Value(100);
-    const std::vector<PixelCheck> v = {{10, 99, vertical.palette()[12], "last row"}};
+    const std::vector<Px> v = {{10, 99, vertical.palette()[12], "last row"}};
     ExpectPixels(vertical.Canvas(), v, "full_vertical");
 }
 
 TEST_F(UoPaint, ResizeRepaintsAtTheNewSize) {
     uo& bar = PlainBar(100, 20);
-    bar.SetWidth(200 * 15);
+    bar.SetWidth(200 * ui::TwipsPerPixel);
     ASSERT_EQ(bar.Canvas().Width(), 200);
     const ThemeColours c = FixedTheme(1);
-    const std::vector<PixelCheck> checks = {{99, 10, c[6], "last filled pixel"},
-                                            {100, 10, c[2], "first unfilled pixel"},
-                                            {198, 10, c[8], "outline right"}};
+    const std::vector<Px> checks = {{99, 10, c[6], "last filled pixel"},
+                                    {100, 10, c[2], "first unfilled pixel"},
+                                    {198, 10, c[8], "outline right"}};
     ExpectPixels(bar.Canvas(), checks, "resized_to_200");
     EXPECT_TRUE(bar.Surface().GetWindowRgn().PtInRegion(198, 10));
     EXPECT_FALSE(bar.Surface().GetWindowRgn().PtInRegion(199, 10));
@@ -168,7 +170,7 @@ TEST_F(UoPaint, HalfHeightRoundsToEven) {
     for (const auto& [height, h2] : {std::pair{15, 8}, std::pair{13, 6}, std::pair{20, 10}}) {
         uo& bar = PlainBar(100, height);
         const ThemeColours c = FixedTheme(1);
-        const std::vector<PixelCheck> checks = {
+        const std::vector<Px> checks = {
             {75, h2 - 1, GradientAt(c[0], c[1], h2 - 1, h2), "background band 1 end"},
             {75, h2, c[2], "background band 2 start"},
             {25, h2, c[6], "fill band 2 start"},
@@ -183,7 +185,7 @@ TEST_F(UoPaint, DisabledBarPaintsTheGreysOfItsPalette) {
     const ThemeColours c = FixedTheme(1);
     for (std::size_t i = 0; i < 17; ++i)
         EXPECT_EQ(bar.palette()[i], progressbar::ToGrey(c[i / 2])) << i;
-    const std::vector<PixelCheck> checks = {
+    const std::vector<Px> checks = {
         {75, 10, Hex(0xD0D0D0), "background band 2 start, grey of #E2D7B6"},
         {25, 10, progressbar::ToGrey(c[6]), "fill band 2 start"},
         {25, 1, GradientAt(progressbar::ToGrey(c[4]), progressbar::ToGrey(c[5]), 1, 10), "fill band 1"},
@@ -198,7 +200,7 @@ TEST_F(UoPaint, ThemeOutsideTheTableKeepsTheNewInstancesBlackPalette) {
     bag.Set("roundedvalue", std::int64_t{0});
     bag.Set("textstyle", std::int64_t{0});
     uo& bar = Place(100, 20, &bag);
-    const std::vector<PixelCheck> checks = {
+    const std::vector<Px> checks = {
         {75, 5, 0, "background band 1"}, {75, 15, 0, "background band 2"},
         {25, 5, 0, "fill band 1"},       {25, 15, 0, "fill band 2"},
         {50, 0, 0, "outline"},
@@ -222,10 +224,10 @@ TEST_F(UoPaint, RoundedValueZeroGivesSquareCornersToRegionAndOutline) {
     EXPECT_FALSE(region.PtInRegion(99, 10));
     EXPECT_FALSE(region.PtInRegion(50, 19));
     const COLORREF outline = square.palette()[16];
-    const std::vector<PixelCheck> corners = {{0, 0, outline, "top left"},
-                                             {98, 0, outline, "top right"},
-                                             {0, 18, outline, "bottom left"},
-                                             {98, 18, outline, "bottom right"}};
+    const std::vector<Px> corners = {{0, 0, outline, "top left"},
+                                     {98, 0, outline, "top right"},
+                                     {0, 18, outline, "bottom left"},
+                                     {98, 18, outline, "bottom right"}};
     ExpectPixels(square.Canvas(), corners, "square_corners");
 
     uo& rounded = PlainBar(100, 20);
@@ -240,10 +242,10 @@ TEST_F(UoPaint, ShownFormDisplaysTheBarInsideItsRegion) {
     form.SetClientSize(3000, 1500);
     ui::ControlPlacement placement;
     placement.name = "uo1";
-    placement.left = 10 * 15;
-    placement.top = 10 * 15;
-    placement.width = 120 * 15;
-    placement.height = 20 * 15;
+    placement.left = 10 * ui::TwipsPerPixel;
+    placement.top = 10 * ui::TwipsPerPixel;
+    placement.width = 120 * ui::TwipsPerPixel;
+    placement.height = 20 * ui::TwipsPerPixel;
     uo& bar = form.Add(std::make_unique<uo>(), placement);
     bar.Theme(progressbar::SkyBlue);
     bar.RoundedValue(8);
@@ -258,8 +260,8 @@ TEST_F(UoPaint, ShownFormDisplaysTheBarInsideItsRegion) {
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(screen.GetPixel(10, 10), kButtonFace); // the cut corner shows the form
     if (differing) {
-        gdi::SavePng(screen, "shown_form.png");
-        gdi::SavePng(expected, "shown_form_expected.png");
+        gdi::SavePng(screen, test::TestOutputPath("shown_form.png"));
+        gdi::SavePng(expected, test::TestOutputPath("shown_form_expected.png"));
     }
 }
 
@@ -267,13 +269,13 @@ TEST_F(UoPaint, OrientationsOutsideOneAndTwoLeaveTheClearedBackgroundAndTheOutli
     for (int orientation : {0, 3}) {
         uo& bar = PlainBar(100, 20, orientation);
         const COLORREF outline = bar.palette()[16];
-        const std::vector<PixelCheck> checks = {{25, 5, kButtonFace, "where fill band 1 would be"},
-                                                {25, 15, kButtonFace, "fill band 2"},
-                                                {75, 5, kButtonFace, "background band 1"},
-                                                {75, 15, kButtonFace, "background band 2"},
-                                                {50, 0, outline, "outline top"},
-                                                {98, 10, outline, "outline right"},
-                                                {99, 10, kButtonFace, "right of the outline"}};
+        const std::vector<Px> checks = {{25, 5, kButtonFace, "where fill band 1 would be"},
+                                        {25, 15, kButtonFace, "fill band 2"},
+                                        {75, 5, kButtonFace, "background band 1"},
+                                        {75, 15, kButtonFace, "background band 2"},
+                                        {50, 0, outline, "outline top"},
+                                        {98, 10, outline, "outline right"},
+                                        {99, 10, kButtonFace, "right of the outline"}};
         ExpectPixels(bar.Canvas(), checks, "orientation_" + std::to_string(orientation));
     }
 }
@@ -284,7 +286,7 @@ TEST_F(UoPaint, GradientTwoColourTakesWidthAndHeightAsTheRightAndBottomEdges) {
     gdi::Dc dc(canvas);
     bar.GradientTwoColour(dc, 0, Hex(0x000000), Hex(0x0000C8), 2, 1, 6, 3);
     bar.GradientTwoColour(dc, 1, Hex(0xC80000), Hex(0x000000), 7, 0, 9, 4);
-    const std::vector<PixelCheck> checks = {
+    const std::vector<Px> checks = {
         {2, 1, Hex(0x000000), "left column of a left-to-right gradient"},
         {5, 2, Hex(0x000096), "right column, one step short"},
         {6, 1, Hex(0xFFFFFF), "the right edge itself"},
@@ -304,7 +306,7 @@ TEST_F(UoPaint, FourColourGradientStopsOneStepShortOfTheRightAndBottomColours) {
     // Red steps 0, 50, 100, 150 across (200 never painted); green 0, 30, 60 down (90 never painted).
     bar.DrawGradientFourColour(dc, 2, 3, 4, 3, gdi::RGB(0, 0, 0), gdi::RGB(200, 0, 0), gdi::RGB(0, 90, 0),
                                gdi::RGB(200, 90, 0));
-    std::vector<PixelCheck> checks;
+    std::vector<Px> checks;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x)
             checks.push_back({2 + x, 3 + y, gdi::RGB(50 * x, 30 * y, 0), "inside"});
@@ -321,11 +323,11 @@ TEST_F(UoPaint, FourColourGradientStopsOneStepShortOfTheRightAndBottomColours) {
     bar.DrawGradientFourColour(oddDc, 0, 0, 5, 1, gdi::RGB(0, 0, 0), gdi::RGB(0, 0, 7), gdi::RGB(0, 0, 0),
                                gdi::RGB(0, 0, 7));
     // Steps of 1.4: 1.4 -> 1, 2.8 -> 3, 4.2 -> 4, 5.6 -> 6.
-    const std::vector<PixelCheck> steps = {{0, 0, gdi::RGB(0, 0, 0), "0"},
-                                           {1, 0, gdi::RGB(0, 0, 1), "1"},
-                                           {2, 0, gdi::RGB(0, 0, 3), "3"},
-                                           {3, 0, gdi::RGB(0, 0, 4), "4"},
-                                           {4, 0, gdi::RGB(0, 0, 6), "6"}};
+    const std::vector<Px> steps = {{0, 0, gdi::RGB(0, 0, 0), "0"},
+                                   {1, 0, gdi::RGB(0, 0, 1), "1"},
+                                   {2, 0, gdi::RGB(0, 0, 3), "3"},
+                                   {3, 0, gdi::RGB(0, 0, 4), "4"},
+                                   {4, 0, gdi::RGB(0, 0, 6), "6"}};
     ExpectPixels(odd, steps, "gradient_four_colour_odd");
 }
 

@@ -7,8 +7,8 @@
 namespace kestrin {
 namespace {
 
+using gdi::Hex;
 using testing::BarFixture;
-using testing::Hex;
 
 class UoProperties : public BarFixture {};
 

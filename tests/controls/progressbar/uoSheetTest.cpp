@@ -1,11 +1,12 @@
-// Draws every look of the bar onto one sheet and writes it to progressbar_sheet.png in the test's
-// working folder, so that the looks can be seen and not only asserted.
+// Draws every look of the bar onto one sheet and writes it to test-output/progressbar_sheet.png (or
+// $KESTRIN_TEST_OUTPUT), so that the looks can be seen and not only asserted.
 
 #include "BarTestSupport.h"
 
 #include "controls/progressbar/BarText.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Png.h"
+#include "tests/support/PixelExpect.h"
 
 #include <filesystem>
 #include <iostream>
@@ -14,8 +15,8 @@ namespace kestrin {
 namespace {
 
 using gdi::COLORREF;
+using gdi::Hex;
 using testing::BarFixture;
-using testing::Hex;
 
 constexpr COLORREF kPaper = 0xFFFFFF;
 const char* const kThemeNames[] = {"Amber",   "Olive", "Green",   "Teal",        "Indigo",
@@ -126,7 +127,7 @@ TEST_F(UoSheet, EveryThemeOrientationValueDisabledLookAndTextEffect) {
         EXPECT_EQ(sheet.GetPixel(110 + 2 * 160 + 20, 22 + (theme - 1) * 26 + 10), fillStarts[theme - 1])
             << theme;
 
-    const std::string path = "progressbar_sheet.png";
+    const std::string path = test::TestOutputPath("progressbar_sheet.png");
     ASSERT_TRUE(gdi::SavePng(sheet, path));
     std::cout << "sheet: " << std::filesystem::absolute(path).string() << "\n";
 }

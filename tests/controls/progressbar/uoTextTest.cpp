@@ -3,6 +3,7 @@
 #include "controls/progressbar/BarText.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Png.h"
+#include "tests/support/PixelExpect.h"
 
 #include <vector>
 
@@ -10,8 +11,8 @@ namespace kestrin {
 namespace {
 
 using gdi::COLORREF;
+using gdi::Hex;
 using testing::BarFixture;
-using testing::Hex;
 
 constexpr COLORREF kTextColour = 0xC80000;   // #0000C8
 constexpr COLORREF kEffectColour = 0x0000FF; // #FF0000
@@ -66,10 +67,12 @@ class UoText : public BarFixture {
     static void ExpectSameImage(const gdi::Canvas& seen, const gdi::Canvas& expected,
                                 const std::string& look) {
         if (seen == expected) return;
-        ADD_FAILURE() << look << ": the bar differs from the expected image (see " << look << ".png and "
-                      << look << "_expected.png)";
-        gdi::SavePng(seen, look + ".png");
-        gdi::SavePng(expected, look + "_expected.png");
+        const std::string seenPng = test::TestOutputPath(look + ".png");
+        const std::string expectedPng = test::TestOutputPath(look + "_expected.png");
+        gdi::SavePng(seen, seenPng);
+        gdi::SavePng(expected, expectedPng);
+        ADD_FAILURE() << look << ": the bar differs from the expected image (see " << seenPng << " and "
+                      << expectedPng << ")";
     }
 };
 

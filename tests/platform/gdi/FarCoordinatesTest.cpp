@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "platform/gdi/Dc.h"
-#include "tests/platform/gdi/PixelExpect.h"
+#include "tests/support/PixelExpect.h"
 
 namespace kestrin::gdi {
 namespace {

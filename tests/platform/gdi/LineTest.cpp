@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Dc.h"
-#include "tests/platform/gdi/PixelExpect.h"
+#include "tests/support/PixelExpect.h"
 
 namespace kestrin::gdi {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Region.h"
-#include "tests/platform/gdi/PixelExpect.h"
+#include "tests/support/PixelExpect.h"
 
 namespace kestrin::gdi {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "platform/gdi/Dc.h"
-#include "tests/platform/gdi/PixelExpect.h"
+#include "tests/support/PixelExpect.h"
 
 namespace kestrin::gdi {
 namespace {
@@ -105,8 +105,9 @@ TEST(DrawText, AmpersandUnderlinesTheNextCharacter) {
     for (int x = 3; x < 9; ++x)
         expected.SetPixel(x, 2 + 11, kText);
     if (underlined != expected) {
-        SavePng(underlined, test::FailurePath("drawtext_prefix_underline"));
-        ADD_FAILURE() << "see " << test::FailurePath("drawtext_prefix_underline");
+        const std::string png = test::TestOutputPath("drawtext_prefix_underline.png");
+        SavePng(underlined, png);
+        ADD_FAILURE() << "see " << png;
     }
     test::ExpectPixels(underlined, {{3, 13, kText}, {8, 13, kText}, {2, 13, kFace}},
                        "drawtext_prefix_underline_row");
