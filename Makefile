@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test bench install package clean windows-cli windows-cli-check
 
 all: build
 
@@ -32,6 +32,20 @@ install: build
 package: deps
 	@bash tools/setup-deps.sh package
 	@bash tools/package.sh build-deb $(CMAKE_FLAGS)
+
+# kestrin-cli.exe for 64-bit Windows, cross-built with mingw-w64 into build-windows/ (what is
+# missing, the compilers and Wine, comes from tools/setup-windows-deps.sh).
+WINDOWS_BUILD ?= build-windows
+windows-cli:
+	@bash tools/setup-windows-deps.sh
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DKESTRIN_GUI=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestrin-cli
+
+# Splits and merges a Chinese-named file with the Linux build and with kestrin-cli.exe under
+# Wine, and checks that both write the same set and read each other's.
+windows-cli-check: windows-cli build
+	@bash tools/windows-cli-check.sh $(BUILD) $(WINDOWS_BUILD)
 
 clean:
 	@rm -rf $(BUILD)

@@ -1,36 +1,17 @@
 // kestrin-cli: the split and merge engine from a terminal or a script.
 #include "cli/CommandLine.h"
 #include "cli/ProgressLine.h"
+#include "cli/Terminal.h"
 #include "engine/MergeRun.h"
 #include "engine/SplitRun.h"
 
-#include <csignal>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
 using namespace kestrin;
 
-volatile std::sig_atomic_t gInterrupted = 0;
-
-void onInterrupt(int) {
-    gInterrupted = 1;
-}
-
-// Ctrl-C, kill, a closed terminal and Ctrl-\ ask the running split or merge to stop cleanly
-// instead of killing it halfway. A reader of stdout that has gone away and a file-size limit
-// must not kill it either: the write fails instead (EPIPE, EFBIG) and the run ends on its own
-// terms, with its message.
-void catchSignals() {
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        ::sigaction(signal, &action, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+constexpr int kStandardError = 2; // the descriptor, on both systems
 
 engine::RunCallbacks callbacksFor(const cli::CommandLine& command, cli::ProgressLine& line, bool live) {
     engine::RunCallbacks callbacks;
@@ -45,7 +26,7 @@ engine::RunCallbacks callbacksFor(const cli::CommandLine& command, cli::Progress
         line.clear();
         std::cerr << text << std::endl;
     };
-    callbacks.yield = [] { return gInterrupted == 0; };
+    callbacks.yield = [] { return !cli::Terminal::Interrupted(); };
     return callbacks;
 }
 
@@ -73,7 +54,7 @@ int exitStatusOf(engine::RunOutcome outcome) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = cli::Terminal::Start(argc, argv);
     cli::CommandLine command;
     std::string error;
     if (!cli::CommandLine::Parse(args, command, error)) {
@@ -84,9 +65,10 @@ int main(int argc, char** argv) {
         std::cout << cli::CommandLine::UsageText();
         return 0;
     }
-    catchSignals();
-    cli::ProgressLine line(STDERR_FILENO);
-    engine::RunResult result = runCommand(command, callbacksFor(command, line, ::isatty(STDERR_FILENO) == 1));
+    cli::Terminal::CatchInterrupts();
+    cli::ProgressLine line(kStandardError);
+    engine::RunResult result =
+        runCommand(command, callbacksFor(command, line, cli::Terminal::ErrorIsTerminal()));
     line.clear();
     std::cout.flush();
     if (result.outcome == engine::RunOutcome::Stopped) std::cerr << "已中断!" << std::endl;

@@ -6,7 +6,11 @@
 namespace kestrin::engine {
 
 // The folder separator of paths on this system.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
 inline constexpr char kPathSeparator = '/';
+#endif
 
 struct SourceName {
     std::string name; // the file name with its extension: movie.avi

@@ -11,21 +11,6 @@
 
 namespace kestrin::file {
 
-File::~File() {
-    close();
-}
-
-File::File(File&& other) noexcept : mFd(std::exchange(other.mFd, -1)), mPath(std::move(other.mPath)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        mFd = std::exchange(other.mFd, -1);
-        mPath = std::move(other.mPath);
-    }
-    return *this;
-}
-
 namespace {
 
 Status openWith(int& fd, std::string& keptPath, const std::string& path, int flags, trace::Op op) {
@@ -49,12 +34,6 @@ Status File::openRead(const std::string& path) {
 Status File::createNew(const std::string& path) {
     close();
     return openWith(mFd, mPath, path, O_WRONLY | O_CREAT | O_EXCL, trace::Op::Create);
-}
-
-void File::adopt(int fd, const std::string& path) {
-    close();
-    mFd = fd;
-    mPath = path;
 }
 
 Status File::length(std::int64_t& out) const {

@@ -13,7 +13,9 @@ const std::pair<int, const char*> kReasons[] = {
     {EACCES, "没有访问权限"},
     {EPERM, "不允许的操作"},
     {ENOSPC, "磁盘空间不足"},
+#ifdef EDQUOT
     {EDQUOT, "超出磁盘配额"},
+#endif
     {EROFS, "文件系统是只读的"},
     {EISDIR, "这是一个目录"},
     {ENOTDIR, "路径中的一项不是目录"},
@@ -28,7 +30,9 @@ const std::pair<int, const char*> kReasons[] = {
     {EXDEV, "不能跨文件系统移动"},
     {ELOOP, "符号链接层数过多"},
     {EINVAL, "无效的参数"},
+#ifdef ESTALE
     {ESTALE, "文件句柄已失效(文件可能已被删除或网络文件系统已重新挂载)"},
+#endif
     {ENOTCONN, "与文件所在位置的连接已断开"},
     {ENXIO, "设备不存在或未就绪"},
     {ETIMEDOUT, "操作超时"},
