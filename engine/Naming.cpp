@@ -1,11 +1,20 @@
 #include "engine/Naming.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace kestrin::engine {
 
+namespace {
+
+bool isSeparator(char c) {
+    return std::string_view(kPathSeparators).find(c) != std::string_view::npos;
+}
+
+} // namespace
+
 SourceName SplitSourceName(const std::string& path) {
-    std::size_t slash = path.rfind(kPathSeparator);
+    std::size_t slash = path.find_last_of(kPathSeparators);
     std::size_t p = slash == std::string::npos ? 0 : slash + 1;
     std::size_t d = path.rfind('.');
     SourceName result;
@@ -21,11 +30,11 @@ std::string PieceFileName(std::int64_t n) {
 }
 
 void EnsureTrailingBackslash(std::string& path) {
-    if (path.empty() || path.back() != kPathSeparator) path += kPathSeparator;
+    if (path.empty() || !isSeparator(path.back())) path += kPathSeparator;
 }
 
 std::string FolderOf(const std::string& path) {
-    std::size_t slash = path.rfind(kPathSeparator);
+    std::size_t slash = path.find_last_of(kPathSeparators);
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 

@@ -5,11 +5,14 @@
 
 namespace kestrin::engine {
 
-// The folder separator of paths on this system.
+// The folder separator of paths on this system, and every character that ends a folder in a
+// path: Windows takes "/" as well as "\\", so a path typed either way finds its folder.
 #ifdef _WIN32
 inline constexpr char kPathSeparator = '\\';
+inline constexpr const char* kPathSeparators = "\\/";
 #else
 inline constexpr char kPathSeparator = '/';
+inline constexpr const char* kPathSeparators = "/";
 #endif
 
 struct SourceName {

@@ -12,7 +12,7 @@ wine=$(command -v wine64 || true)
 [ -n "$wine" ] || { [ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64; } || wine=wine
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work"/{source,linux,windows,linux-joined,windows-joined,crafted,crafted-out}
+mkdir -p "$work"/{source,linux,windows,slashes,linux-joined,windows-joined,slashes-joined,crafted,crafted-out}
 name="电影 第1集.avi" index="电影 第1集.hpe"
 head -c 2500001 /dev/urandom >"$work/source/$name"
 # Wine shows the Linux root as drive Z:.
@@ -33,6 +33,13 @@ on_windows merge "$(windows_path "$work/linux/$index")" --to "$(windows_path "$w
 cmp "$work/source/$name" "$work/windows-joined/$name" || fail "the Windows merge of the Linux set differs"
 cmp "$work/source/$name" "$work/linux-joined/$name" || fail "the Linux merge of the Windows set differs"
 echo "merge: each build joins the other's set into the source, byte for byte"
+
+# Windows also takes "/" in a path: the folder of a source or an index must be found the same.
+on_windows split "Z:$work/source/$name" --size 1 --mb --to "Z:$work/slashes"
+on_windows merge "Z:$work/slashes/$index" --to "Z:$work/slashes-joined"
+cmp "$work/linux/$index" "$work/slashes/$index" || fail "a split of a path with / wrote another index"
+cmp "$work/source/$name" "$work/slashes-joined/$name" || fail "a merge of a path with / differs"
+echo "paths written with / split and merge the same under Windows"
 
 cp "$work"/linux/*.pe "$work/crafted/"
 header=$(tail -c +"$(($(LC_ALL=C grep -abo '?' "$work/linux/$index" | head -1 | cut -d: -f1) + 1))" "$work/linux/$index" | base64 -w0)
