@@ -61,8 +61,7 @@ TEST_F(SplitRunTest, FivePiecesOfOneHundredKilobytes) {
     EXPECT_EQ(index, "movie.avi?" + ScrambleHeader("100k:5:512000") + "\r\n");
     EXPECT_EQ(recorder.progress, (std::vector<int>{20, 40, 60, 80, 100, 0}));
     EXPECT_EQ(recorder.messages, (std::vector<std::string>{"文件分割完毕!"}));
-    // One yield per chunk; the wait for the disk's flushes yields too, every 50 ms it lasts.
-    EXPECT_GE(recorder.yields, 5);
+    EXPECT_EQ(recorder.copyYields, 5);
 }
 
 TEST_F(SplitRunTest, ShortLastPieceAndOnePieceSources) {
@@ -98,7 +97,7 @@ TEST_F(SplitRunTest, PiecesAboveTheChunkLimitAreCopiedInChunks) {
     EXPECT_EQ(split(2 * 1024 + 600, "1", false, "movie.avi", options).outcome, RunOutcome::Completed);
     EXPECT_EQ(joinedPieces(3), source);
     EXPECT_EQ(ReadFile(out / "movie.hpe"), "movie.avi?" + ScrambleHeader("1k:10:2648") + "\r\n");
-    EXPECT_GE(recorder.yields, 10); // and more while a slow flush is waited for
+    EXPECT_EQ(recorder.copyYields, 10);
     std::vector<int> expected;
     for (std::int64_t copied : {300, 600, 900, 1024, 1324, 1624, 1924, 2048, 2348, 2648})
         expected.push_back(ChunkPlan(2648, 1024, 300).progressAt(copied));
@@ -110,9 +109,8 @@ TEST_F(SplitRunTest, YieldsWithinALargeChunkAndCanStop) {
     RunOptions options;
     options.yieldBytes = 1000;
     EXPECT_EQ(split(10240, "10", false, "movie.avi", options).outcome, RunOutcome::Completed);
-    // One chunk of 10,240 bytes: ten yields inside it, one after it (and more while a slow
-    // flush is waited for).
-    EXPECT_GE(recorder.yields, 11);
+    // One chunk of 10,240 bytes: ten yields inside it, one after it.
+    EXPECT_EQ(recorder.copyYields, 11);
     EXPECT_TRUE(std::is_sorted(recorder.progress.begin(), recorder.progress.end() - 1));
     EXPECT_EQ(recorder.progress.back(), 0);
 

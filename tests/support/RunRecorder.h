@@ -13,6 +13,9 @@ struct RunRecorder {
     std::vector<int> progress;
     std::vector<std::string> messages;
     int yields = 0;
+    // Yields until the bar reached 100, i.e. while bytes were copied; the waits for the disk
+    // after the last byte yield on top of these, as often as the disk takes.
+    int copyYields = -1;
     // Callbacks made after the yield callback answered false: a stopped run makes none.
     int callsAfterStop = 0;
     bool stopAnswered = false;
@@ -24,6 +27,7 @@ struct RunRecorder {
         c.progress = [this](int value) {
             callsAfterStop += stopAnswered;
             progress.push_back(value);
+            if (value == 100 && copyYields < 0) copyYields = yields;
         };
         c.message = [this](const std::string& text) {
             callsAfterStop += stopAnswered;
