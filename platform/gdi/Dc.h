@@ -11,6 +11,7 @@
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/Rect.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/TextRenderer.h"
 
 namespace kestrin::gdi {
 
@@ -168,14 +169,6 @@ constexpr int DibStride(int width, int bitCount) {
 // DrawIconEx flags.
 enum : unsigned { DI_MASK = 1, DI_IMAGE = 2, DI_NORMAL = 3 };
 
-struct TEXTMETRIC {
-    int tmHeight = 0;
-    int tmAscent = 0;
-    int tmDescent = 0;
-    int tmAveCharWidth = 0;
-    int tmMaxCharWidth = 0;
-};
-
 // ---- The device context ----
 
 // A device context on a Canvas: the GDI state (pen, brush, font, text and background colour,
@@ -183,10 +176,10 @@ struct TEXTMETRIC {
 // named and ordered as the GDI calls. Coordinates are device pixels; everything is clipped to
 // the canvas and the clip region.
 //
-// Text (TextOut, DrawText, GetTextExtent, GetTextMetrics) renders with Qt: a program must create
-// its QGuiApplication (or QApplication) before the first text call; tests run it with
-// QT_QPA_PLATFORM=offscreen. Without one, text calls throw std::logic_error. Everything else
-// needs no application object.
+// Text (TextOut, DrawText, GetTextExtent, GetTextMetrics) takes its glyphs from the system's
+// font engine (TextRenderer): with the Qt backend a program must create its application object
+// before the first text call; tests run it with QT_QPA_PLATFORM=offscreen. Without one, text
+// calls throw std::logic_error. Everything else needs no application object.
 class Dc {
   public:
     // A device context drawing on `canvas`, which must outlive it.

@@ -1,174 +1,146 @@
-// Text of Dc: Qt measures and renders the glyphs straight into the canvas's pixels.
+// Text of Dc: lines, alignment, "&" prefixes and background boxes are worked out here; the
+// glyphs come from the system's font engine (TextRenderer).
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QRegion>
-#include <QString>
-
-#include <memory>
-#include <stdexcept>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/Dc.h"
+#include "platform/gdi/DcClip.h"
 
 namespace kestrin::gdi {
 
 namespace {
 
-void RequireGuiApplication() {
-    if (!QGuiApplication::instance())
-        throw std::logic_error("kestrin::gdi text needs a QGuiApplication: create one before drawing text");
+// Bytes of the UTF-8 character at text[at] (a stray byte counts alone).
+std::size_t CharLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return std::min(length, text.size() - at);
 }
 
-// The Qt font and its metrics for a Font, kept for the fonts in use: building them is the dearest
-// part of drawing a caption.
-struct QtFont {
-    Font font;
-    QFont qfont;
-    QFontMetrics metrics;
-};
-
-QFont MakeQFont(const Font& font) {
-    QFont q(QString::fromStdString(font.InstalledFamily()));
-    q.setPixelSize(std::max(1, font.PixelSize()));
-    q.setBold(font.Bold);
-    q.setItalic(font.Italic);
-    q.setUnderline(font.Underline);
-    q.setStrikeOut(font.Strikethrough);
-    q.setStyleStrategy(QFont::NoAntialias);
-    q.setHintingPreference(QFont::PreferFullHinting);
-    return q;
+// Fills a box in `color`, inside the clip region when there is one.
+void FillBox(Canvas& canvas, const std::optional<Region>& clip, int x, int y, int width, int height,
+             COLORREF color) {
+    const std::uint32_t pixel = Canvas::ToNative(color);
+    const clip::Rows rows = clip::OnCanvas(canvas, y, static_cast<long long>(y) + height);
+    for (int row = rows.first; row < rows.last; ++row)
+        clip::ForSpans(canvas, clip, row, x, static_cast<long long>(x) + width,
+                       [&](int x0, int x1) { std::fill(canvas.Row(row) + x0, canvas.Row(row) + x1, pixel); });
 }
 
-const QtFont& QtFontFor(const Font& font) {
-    RequireGuiApplication();
-    static std::vector<std::unique_ptr<QtFont>> cache;
-    for (const auto& entry : cache)
-        if (entry->font == font) return *entry;
-    constexpr std::size_t kMaxFonts = 16;
-    if (cache.size() == kMaxFonts) cache.erase(cache.begin());
-    const QFont q = MakeQFont(font);
-    cache.push_back(std::make_unique<QtFont>(QtFont{font, q, QFontMetrics(q)}));
-    return *cache.back();
-}
-
-QImage View(Canvas& canvas) {
-    return QImage(reinterpret_cast<uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                  canvas.Stride() * 4, QImage::Format_RGB32);
-}
-
-QColor ToQColor(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-QRegion ToQRegion(const Region& region) {
-    QRegion q;
-    for (const RECT& r : region.Rects())
-        q += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    return q;
-}
-
-// A caption with its "&" prefixes resolved: the text shown and the positions (in UTF-16 units
-// of `shown`) of the characters to underline.
+// A caption with its "&" prefixes resolved: the text shown and the byte offsets in `shown` of
+// the characters to underline.
 struct PrefixedText {
-    QString shown;
-    std::vector<int> underlined;
+    std::string shown;
+    std::vector<std::size_t> underlined;
 };
 
-PrefixedText ResolvePrefixes(const QString& text) {
+PrefixedText ResolvePrefixes(std::string_view text) {
     PrefixedText out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] != u'&') {
-            out.shown += text[i];
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '&') {
+            out.shown += text[i++];
             continue;
         }
-        if (i + 1 >= text.size()) break; // a lone "&" at the end shows nothing
-        if (text[i + 1] != u'&') out.underlined.push_back(static_cast<int>(out.shown.size()));
-        out.shown += text[++i];
+        if (++i >= text.size()) break; // a lone "&" at the end shows nothing
+        if (text[i] != '&') out.underlined.push_back(out.shown.size());
+        const std::size_t length = CharLength(text, i);
+        out.shown.append(text.substr(i, length));
+        i += length;
     }
     return out;
+}
+
+std::string WithoutChar(std::string_view text, char gone) {
+    std::string out;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(out), [&](char c) { return c != gone; });
+    return out;
+}
+
+// The lines DrawText shows: one line with the line breaks left out for DT_SINGLELINE, else one
+// per "\n"; carriage returns are dropped, prefixes resolved unless DT_NOPREFIX.
+std::vector<PrefixedText> ShownLines(std::string_view text, unsigned format) {
+    std::vector<std::string> lines;
+    if (format & DT_SINGLELINE) {
+        lines.push_back(WithoutChar(WithoutChar(text, '\r'), '\n'));
+    } else {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find('\n', start);
+            lines.push_back(WithoutChar(text.substr(start, end - start), '\r'));
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
+    }
+    std::vector<PrefixedText> shown;
+    for (const std::string& line : lines)
+        shown.push_back((format & DT_NOPREFIX) ? PrefixedText{line, {}} : ResolvePrefixes(line));
+    return shown;
 }
 
 } // namespace
 
 SIZE Dc::GetTextExtent(std::string_view text) const {
-    const QtFont& f = QtFontFor(mFont);
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return SIZE{f.metrics.horizontalAdvance(s), f.metrics.height()};
+    const TEXTMETRIC metrics = TextRenderer::Metrics(mFont);
+    return SIZE{TextRenderer::Width(mFont, text), metrics.tmHeight};
 }
 
 TEXTMETRIC Dc::GetTextMetrics() const {
-    const QtFont& f = QtFontFor(mFont);
-    return TEXTMETRIC{f.metrics.height(), f.metrics.ascent(), f.metrics.descent(),
-                      f.metrics.averageCharWidth(), f.metrics.maxWidth()};
+    return TextRenderer::Metrics(mFont);
 }
 
 bool Dc::TextOut(int x, int y, std::string_view text) {
-    const QtFont& f = QtFontFor(mFont);
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const TEXTMETRIC metrics = TextRenderer::Metrics(mFont);
     if (mCanvas->Empty()) return true;
-    QImage image = View(*mCanvas);
-    QPainter painter(&image);
-    if (mClip) painter.setClipRegion(ToQRegion(*mClip));
     if (mBkMode == OPAQUE)
-        painter.fillRect(QRect(x, y, f.metrics.horizontalAdvance(s), f.metrics.height()), ToQColor(mBkColor));
-    painter.setFont(f.qfont);
-    painter.setPen(ToQColor(mTextColor));
-    painter.drawText(x, y + f.metrics.ascent(), s);
+        FillBox(*mCanvas, mClip, x, y, TextRenderer::Width(mFont, text), metrics.tmHeight, mBkColor);
+    TextRenderer::Draw(*mCanvas, mClip, mFont, x, y + metrics.tmAscent, text, mTextColor);
     return true;
 }
 
 int Dc::DrawText(std::string_view text, RECT& rect, unsigned format) {
-    const QtFont& f = QtFontFor(mFont);
-    const QString raw = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QStringList lines =
-        (format & DT_SINGLELINE) ? QStringList{QString(raw).remove(u'\r').remove(u'\n')} : raw.split(u'\n');
-    const int lineHeight = f.metrics.height();
+    const TEXTMETRIC metrics = TextRenderer::Metrics(mFont);
+    const std::vector<PrefixedText> lines = ShownLines(text, format);
+    const int lineHeight = metrics.tmHeight;
     const int height = lineHeight * static_cast<int>(lines.size());
-    std::vector<PrefixedText> resolved;
-    int width = 0;
-    for (QString& line : lines) {
-        line.remove(u'\r');
-        resolved.push_back((format & DT_NOPREFIX) ? PrefixedText{line, {}} : ResolvePrefixes(line));
-        width = std::max(width, f.metrics.horizontalAdvance(resolved.back().shown));
-    }
     if (format & DT_CALCRECT) {
+        int width = 0;
+        for (const PrefixedText& line : lines)
+            width = std::max(width, TextRenderer::Width(mFont, line.shown));
         rect.right = rect.left + width;
         rect.bottom = rect.top + height;
         return height;
     }
 
     if (mCanvas->Empty()) return height;
-    QImage image = View(*mCanvas);
-    QPainter painter(&image);
-    QRegion clip = mClip ? ToQRegion(*mClip) : QRegion(0, 0, mCanvas->Width(), mCanvas->Height());
-    if (!(format & DT_NOCLIP))
-        clip &= QRegion(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    painter.setClipRegion(clip);
-    painter.setFont(f.qfont);
-    painter.setPen(ToQColor(mTextColor));
+    std::optional<Region> clip = mClip ? *mClip : Region::CreateRectRgn(0, 0, mCanvas->Width(), mCanvas->Height());
+    if (!(format & DT_NOCLIP)) {
+        // An upside-down rectangle shows nothing.
+        const Region box = rect.right > rect.left && rect.bottom > rect.top ? Region::CreateRectRgnIndirect(rect)
+                                                                            : Region();
+        Region inside;
+        inside.CombineRgn(*clip, box, RGN_AND);
+        clip = std::move(inside);
+    }
 
     int y = rect.top;
     if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
         y = rect.top + (rect.bottom - rect.top - height) / 2;
     if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y = rect.bottom - height;
-    for (const PrefixedText& line : resolved) {
-        const int lineWidth = f.metrics.horizontalAdvance(line.shown);
+    for (const PrefixedText& line : lines) {
+        const int lineWidth = TextRenderer::Width(mFont, line.shown);
         int x = rect.left;
         if (format & DT_CENTER) x = rect.left + (rect.right - rect.left - lineWidth) / 2;
         if (format & DT_RIGHT) x = rect.right - lineWidth;
-        if (mBkMode == OPAQUE) painter.fillRect(QRect(x, y, lineWidth, lineHeight), ToQColor(mBkColor));
-        painter.drawText(x, y + f.metrics.ascent(), line.shown);
+        if (mBkMode == OPAQUE) FillBox(*mCanvas, clip, x, y, lineWidth, lineHeight, mBkColor);
+        TextRenderer::Draw(*mCanvas, clip, mFont, x, y + metrics.tmAscent, line.shown, mTextColor);
         if (!(format & DT_HIDEPREFIX)) {
             // The prefix underline: the row just under the baseline, the width of the character.
-            for (int index : line.underlined) {
-                const int left = x + f.metrics.horizontalAdvance(line.shown.left(index));
-                const int charLength = line.shown[index].isHighSurrogate() ? 2 : 1;
-                const int charWidth = f.metrics.horizontalAdvance(line.shown.mid(index, charLength));
-                painter.fillRect(QRect(left, y + f.metrics.ascent(), charWidth, 1), ToQColor(mTextColor));
+            for (std::size_t index : line.underlined) {
+                const std::string_view shown = line.shown;
+                const int left = x + TextRenderer::Width(mFont, shown.substr(0, index));
+                const int charWidth = TextRenderer::Width(mFont, shown.substr(index, CharLength(shown, index)));
+                FillBox(*mCanvas, clip, left, y + metrics.tmAscent, charWidth, 1, mTextColor);
             }
         }
         y += lineHeight;
