@@ -118,7 +118,8 @@ void MainF::cmdFile_Click() {
     std::string path;
     std::int32_t flags = kChooserFlags;
     const bool mergeMode = GetFile->Value();
-    MainN::PickFile(path, mergeMode ? "准备合并文件(*.hpe)|*.hpe" : "所有文件(*.*)|*.*", "打开文件", flags);
+    MainN::PickFile(path, mergeMode ? "准备合并文件(*.hpe)|*.hpe" : "所有文件(*.*)|*.*", "打开文件", flags,
+                    engine::FolderOf(txtPsd->Text()));
     if (!path.empty()) SetSourceFile(path);
 }
 
@@ -140,7 +141,7 @@ bool MainF::FilesDropped(const std::vector<std::string>& paths) {
 }
 
 void MainF::cmdOpsee_Click() {
-    std::string folder = MainN::PickFolder("选择文件夹", hWnd());
+    std::string folder = MainN::PickFolder("选择文件夹", hWnd(), Text1->Text());
     if (!folder.empty()) Text1->SetText(folder);
 }
 

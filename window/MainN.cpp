@@ -6,19 +6,20 @@
 namespace kestrin::MainN {
 
 void PickFile(std::string& FileName, const std::string& Filter, const std::string& Title,
-              std::int32_t& Flags) {
+              std::int32_t& Flags, const std::string& StartFolder) {
     ui::FileRequest request;
     request.save = !FileName.empty();
     request.fileName = FileName;
     request.filter = Filter;
     request.title = Title;
     request.flags = static_cast<std::uint32_t>(Flags);
+    request.startFolder = StartFolder;
     FileName = ui::Dialogs::ChooseFile(request);
     Flags = FileName.empty() ? 0 : 1;
 }
 
-std::string PickFolder(const std::string& Title, ui::HWND Owner) {
-    std::string folder = ui::Dialogs::ChooseFolder({Title, Owner});
+std::string PickFolder(const std::string& Title, ui::HWND Owner, const std::string& StartFolder) {
+    std::string folder = ui::Dialogs::ChooseFolder({Title, Owner, StartFolder});
     if (!folder.empty()) EnsureTrailingBackslash(folder);
     return folder;
 }

@@ -11,12 +11,13 @@ namespace kestrin::MainN {
 
 // Shows the open chooser when FileName is empty on entry, else the save chooser. Filter is
 // "description|pattern" pairs. On return FileName holds the chosen path or is empty, and Flags
-// holds the result: 1 chosen, 0 cancelled.
+// holds the result: 1 chosen, 0 cancelled. The chooser opens in StartFolder when it exists.
 void PickFile(std::string& FileName, const std::string& Filter, const std::string& Title,
-              std::int32_t& Flags);
+              std::int32_t& Flags, const std::string& StartFolder = {});
 
-// The chosen folder with a trailing "/", or "" when the user cancelled.
-std::string PickFolder(const std::string& Title, ui::HWND Owner);
+// The chosen folder with a trailing "/", or "" when the user cancelled. The chooser opens in
+// StartFolder when it exists, else in the home folder.
+std::string PickFolder(const std::string& Title, ui::HWND Owner, const std::string& StartFolder = {});
 
 // A modal message box titled "提示"; returns the button pressed.
 std::int16_t ShowNotice(const std::string& Text, std::int16_t Style);

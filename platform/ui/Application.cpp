@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/gdi/Font.h"
+#include "platform/ui/qt/Translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -35,6 +36,7 @@ void Application::Prepare() {
     QFont::insertSubstitution(QStringLiteral("宋体"), QString::fromLatin1(gdi::kSongFamily));
     QFont::insertSubstitution(QStringLiteral("SimSun"), QString::fromLatin1(gdi::kSongFamily));
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallChineseTranslations();
 }
 
 int Application::Run() {

@@ -1,11 +1,11 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/ui/Window.h"
+#include "platform/ui/qt/FileChooser.h"
 #include "platform/ui/qt/QtConvert.h"
 #include "platform/ui/qt/WindowBackend.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -100,27 +100,17 @@ int Dialogs::MessageBox(std::string_view text, int style, std::string_view title
 
 std::string Dialogs::ChooseFile(const FileRequest& request) {
     if (const auto& answer = CurrentResponder().file) return answer(request);
-    QFileDialog dialog(OwnerWidget(0), QtConvert::ToQString(request.title));
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (request.save && !(request.flags & OFN_OVERWRITEPROMPT))
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (request.flags & OFN_HIDEREADONLY) dialog.setOption(QFileDialog::ReadOnly, false);
-    QStringList filters;
-    for (const std::string& f : NameFilters(request.filter))
-        filters << QString::fromStdString(f);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first().toStdString();
+    QFileDialog dialog(OwnerWidget(0));
+    FileChooser::SetUp(dialog, request);
+    return FileChooser::Show(dialog);
 }
 
 std::string Dialogs::ChooseFolder(const FolderRequest& request) {
     if (const auto& answer = CurrentResponder().folder) return answer(request);
-    const QString folder = QFileDialog::getExistingDirectory(
-        OwnerWidget(request.owner), QtConvert::ToQString(request.title), QDir::homePath());
-    if (folder.isEmpty()) return {};
-    return WithTrailingSlash(folder.toStdString());
+    QFileDialog dialog(OwnerWidget(request.owner));
+    FileChooser::SetUp(dialog, request);
+    const std::string folder = FileChooser::Show(dialog);
+    return folder.empty() ? folder : WithTrailingSlash(folder);
 }
 
 std::vector<std::string> Dialogs::NameFilters(std::string_view filter) {

@@ -27,11 +27,13 @@ struct FileRequest {
     std::string filter;   // "description|pattern|description|pattern", patterns split by ";"
     std::string title;
     std::uint32_t flags = 0; // OFN_...
+    std::string startFolder; // where the chooser opens, when it exists
 };
 
 struct FolderRequest {
     std::string title;
     HWND owner = 0;
+    std::string startFolder; // where the chooser opens, when it exists; else the home folder
 };
 
 // Modal message box and the file and folder choosers. A test installs a Responder that answers

@@ -14,11 +14,11 @@ TEST(Dialogs, ScriptAnswersAndRecordsWhatWasAsked) {
     EXPECT_EQ(Dialogs::MessageBox("文件分割完毕!", vbInformation, "提示"), vbOK);
     script.AnswerMessageBox(vbNo);
     EXPECT_EQ(Dialogs::MessageBox("Replace?", vbYesNo | vbQuestion, "提示"), vbNo);
-    EXPECT_EQ(Dialogs::ChooseFile({false, "", "所有文件(*.*)|*.*", "打开文件", 8198}), "/data/movie.avi");
-    EXPECT_EQ(Dialogs::ChooseFile({false, "", "准备合并文件(*.hpe)|*.hpe", "打开文件", 8198}),
+    EXPECT_EQ(Dialogs::ChooseFile({false, "", "所有文件(*.*)|*.*", "打开文件", 8198, {}}), "/data/movie.avi");
+    EXPECT_EQ(Dialogs::ChooseFile({false, "", "准备合并文件(*.hpe)|*.hpe", "打开文件", 8198, {}}),
               ""); // cancelled
-    EXPECT_EQ(Dialogs::ChooseFolder({"选择文件夹", 0}), "/data/out/");
-    EXPECT_EQ(Dialogs::ChooseFolder({"选择文件夹", 0}), "");
+    EXPECT_EQ(Dialogs::ChooseFolder({"选择文件夹", 0, {}}), "/data/out/");
+    EXPECT_EQ(Dialogs::ChooseFolder({"选择文件夹", 0, {}}), "");
 
     ASSERT_EQ(script.MessageBoxes().size(), 2u);
     EXPECT_EQ(script.MessageBoxes()[0].text, "文件分割完毕!");
