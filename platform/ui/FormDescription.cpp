@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace kestrin::ui {
 
@@ -197,8 +199,14 @@ class ValueReader {
             !Integer(height) || !Expect(','))
             return false;
         auto picture = std::make_shared<gdi::Picture>();
-        if (!Image(picture->Image)) return false;
-        if (Expect(',') && !Image(picture->Mask)) return false;
+        std::vector<std::uint8_t> colour;
+        if (!Image(picture->Image, colour)) return false;
+        if (Expect(',')) {
+            std::vector<std::uint8_t> mask;
+            if (!Image(picture->Mask, mask)) return false;
+        } else if (type == gdi::vbPicTypeIcon) {
+            MaskFromAlpha(colour, *picture);
+        }
         if (!Expect(')')) return false;
         picture->Type = static_cast<int>(type);
         picture->Width = static_cast<int>(width);
@@ -207,8 +215,16 @@ class ValueReader {
         return true;
     }
 
-    bool Image(gdi::Canvas& out) {
-        std::vector<std::uint8_t> bytes;
+    // An icon stored as one image with transparent pixels: those pixels are its mask, as when
+    // the image is loaded from a file.
+    static void MaskFromAlpha(const std::vector<std::uint8_t>& image, gdi::Picture& icon) {
+        std::optional<gdi::Picture> loaded = gdi::Picture::Load(image);
+        if (!loaded || loaded->Type != gdi::vbPicTypeIcon) return;
+        icon.Image = std::move(loaded->Image);
+        icon.Mask = std::move(loaded->Mask);
+    }
+
+    bool Image(gdi::Canvas& out, std::vector<std::uint8_t>& bytes) {
         if (!FromBase64(Word(), bytes)) return false;
         auto canvas = gdi::DecodeImage(bytes);
         if (!canvas) return false;

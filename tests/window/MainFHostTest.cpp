@@ -2,6 +2,8 @@
 // screen reader reads of its controls.
 #include "window/MainF.h"
 #include "controls/button/bt.h"
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Picture.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/DialogScript.h"
 #include "platform/ui/testing/Harness.h"
@@ -51,6 +53,15 @@ TEST_F(MainFHostTest, TheChoosersOpenAtTheFilesFolderAndAtTheTargetFolder) {
     EXPECT_EQ(StartFolders(), std::make_pair(temp / "src/", temp / "src/"));
     window.Text1->SetText(temp / "out/");
     EXPECT_EQ(StartFolders(), std::make_pair(temp / "src/", temp / "out/"));
+}
+
+TEST_F(MainFHostTest, TheIconsCornersAreTransparent) {
+    ASSERT_TRUE(window.Icon());
+    const gdi::Canvas& mask = window.Icon()->Mask;
+    ASSERT_EQ(mask.Width(), 32);
+    for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}})
+        EXPECT_EQ(mask.GetPixel(x, y), gdi::RGB(255, 255, 255)) << x << "," << y;
+    EXPECT_EQ(mask.GetPixel(16, 16), gdi::RGB(0, 0, 0));
 }
 
 } // namespace
