@@ -1,6 +1,7 @@
 #include "engine/HeaderCodec.h"
 #include "engine/MergeRun.h"
 #include "engine/SplitRun.h"
+#include "platform/file/FolderLock.h"
 #include "tests/support/FileOpsRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace kestrin::engine {
 namespace {
@@ -29,12 +31,12 @@ struct Scene {
 
     Scene() { WriteFile(in / "movie.avi", PatternBytes(250000)); }
 
-    std::string runSplit() { return Split(split, {}, options).message; }
-    std::string runMerge() { return Merge(merge, {}, options).message; }
+    std::string runSplit(const RunCallbacks& callbacks = {}) { return Split(split, callbacks, options).message; }
+    std::string runMerge(const RunCallbacks& callbacks = {}) { return Merge(merge, callbacks, options).message; }
 
     void makeSet() { ASSERT_EQ(Split(split, {}).outcome, RunOutcome::Completed); }
-    void writeIndex(const std::string& name, const std::string& header) {
-        WriteFile(out / "movie.hpe", name + "?" + ScrambleHeader(header) + "\r\n");
+    void writeIndex(const std::string& name, const std::string& header, const std::string& file = "movie.hpe") {
+        WriteFile(out / file, name + "?" + ScrambleHeader(header) + "\r\n");
     }
 
     // The expected text with {in}, {out} and {joined} standing for the folders.
@@ -63,11 +65,32 @@ std::function<std::string(Scene&)> mergeFailing(Op op, const char* pathPart, int
         return s.runMerge();
     };
 }
-std::function<std::string(Scene&)> splitOfSourceNamed(const char* name) {
+std::function<std::string(Scene&)> splitOfSourceNamed(const std::string& name) {
     return [=](Scene& s) {
         WriteFile(s.in / name, PatternBytes(250000));
         s.split.txtPsd = s.in / name;
         return s.runSplit();
+    };
+}
+// Runs the split (or, with a set made first, the merge) and, at its first yield, while it
+// copies, writes a few other bytes into the file at path ({in}, {out} stand for the folders).
+std::function<std::string(Scene&)> changedMidway(bool split, const char* path) {
+    return [=](Scene& s) {
+        if (!split) s.makeSet();
+        RunCallbacks callbacks;
+        callbacks.yield = [file = s.expand(path), changed = false]() mutable {
+            if (!std::exchange(changed, true)) WriteFile(file, "changed");
+            return true;
+        };
+        return split ? s.runSplit(callbacks) : s.runMerge(callbacks);
+    };
+}
+std::function<std::string(Scene&)> mergeWithPiece2(const std::function<void(const std::string& path)>& replace) {
+    return [=](Scene& s) {
+        s.makeSet();
+        std::filesystem::remove(s.out / "002.pe");
+        replace(s.out / "002.pe");
+        return s.runMerge();
     };
 }
 std::function<std::string(Scene&)> mergeWithIndexBytes(std::string bytes) {
@@ -85,7 +108,7 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
     struct Case {
         const char* label;
         std::function<std::string(Scene&)> run;
-        const char* text;
+        std::string text;
     } cases[] = {
         {"split done", [](Scene& s) { return s.runSplit(); }, "文件分割完毕!"},
         {"no source",
@@ -118,6 +141,37 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
              return s.runSplit();
          },
          "保存目录 {out}nowhere 不存在!"},
+        {"target is a file",
+         [](Scene& s) {
+             s.split.Text1 = s.in / "movie.avi";
+             return s.runSplit();
+         },
+         "保存目录 {in}movie.avi 不是文件夹!"},
+        {"target is a broken link",
+         [](Scene& s) {
+             std::filesystem::create_symlink(s.in / "nowhere", s.in / "dangling");
+             s.split.Text1 = s.in / "dangling";
+             return s.runSplit();
+         },
+         "保存目录 {in}dangling 是一个链接, 链接指向的文件夹不存在!"},
+        {"target folder in use",
+         [](Scene& s) {
+             file::FolderLock otherRun;
+             otherRun.take(s.out.path(), file::FolderLock::Mode::Exclusive);
+             return s.runSplit();
+         },
+         "目录 {out} 正在被另一个分割或合并使用, 请等它完成后再试!"},
+        {"another set's index in the target",
+         [](Scene& s) {
+             s.writeIndex("other.avi", "100k:3:250000", "other.hpe");
+             return s.runSplit();
+         },
+         "保存目录里已有另一组分割文件的索引 {out}other.hpe, 分割会覆盖那一组的分割文件! "
+         "请换一个保存目录, 或先删除那一组文件!"},
+        {"index name too long for the target", splitOfSourceNamed(std::string(253, 'a')),
+         "无法创建文件 {out}" + std::string(253, 'a') + ".hpe: 文件名太长!"},
+        {"source changed during the split", changedMidway(true, "{in}movie.avi"),
+         "源文件 {in}movie.avi 在分割时被改动了, 分割没有完成!"},
         {"missing folder wins over an unstorable name",
          [](Scene& s) {
              WriteFile(s.in / "what?.avi", PatternBytes(250000));
@@ -185,6 +239,13 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
              return s.runMerge();
          },
          "请指定待合并文件!"},
+        {"merge target folder missing",
+         [](Scene& s) {
+             s.makeSet();
+             s.merge.Text1 = s.joined / "nowhere";
+             return s.runMerge();
+         },
+         "保存目录 {joined}nowhere 不存在!"},
         {"index without separator", mergeWithIndexBytes("movie.avi"),
          "分割索引文件 {out}movie.hpe 无效: 找不到分隔符“?”!"},
         {"index name not gb18030", mergeWithIndex("\x81", "100k:3:250000"),
@@ -206,6 +267,13 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
              return s.runMerge();
          },
          "找不到分割文件 {out}002.pe!"},
+        {"piece is a folder", mergeWithPiece2([](const std::string& p) { std::filesystem::create_directory(p); }),
+         "分割文件 {out}002.pe 不是文件!"},
+        {"piece is a broken link",
+         mergeWithPiece2([](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }),
+         "分割文件 {out}002.pe 是一个链接, 链接指向的文件不存在!"},
+        {"piece changed during the merge", changedMidway(false, "{out}003.pe"),
+         "分割文件 {out}003.pe 在合并时被改动了, 合并没有完成!"},
         {"piece of the wrong length",
          [](Scene& s) {
              s.makeSet();
