@@ -10,12 +10,14 @@
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LoopGaps.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/TextBox.h"
 #include "window/MainN.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -59,9 +61,18 @@ MainF::MainF() : ui::Form("MainF") {
     if (!error.empty()) throw std::logic_error("the stored window cannot be built: " + error);
     BindControls();
     BindEvents();
+    // The window benchmark's measure of how long the event loop goes without turning.
+    if (const char* gapsFile = std::getenv("KESTRIN_LOOP_GAPS"); gapsFile && *gapsFile)
+        mLoopGaps = std::make_unique<ui::LoopGapRecorder>(gapsFile, [this] { return RunPhase(); });
 }
 
 MainF::~MainF() = default;
+
+std::string MainF::RunPhase() const {
+    if (!mRunning) return "idle";
+    if (mNoticeOpen) return "notice";
+    return uo1->Value() == 100 ? "flushing" : "copying";
+}
 
 void MainF::BindControls() {
     Text1 = Find<ui::TextBox>(*this, "Text1");
@@ -185,7 +196,10 @@ engine::RunCallbacks MainF::RunCallbacks() {
         if (!mClosing) uo1->Value(percent);
     };
     callbacks.message = [this](const std::string& text) {
-        if (!mClosing) MainN::ShowNotice(text, kNoticeStyle);
+        if (mClosing) return;
+        mNoticeOpen = true;
+        MainN::ShowNotice(text, kNoticeStyle);
+        mNoticeOpen = false;
     };
     callbacks.yield = [this] {
         ui::DoEvents();

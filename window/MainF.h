@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class ua;
 class uo;
 namespace ui {
 class Label;
+class LoopGapRecorder;
 class TextBox;
 } // namespace ui
 
@@ -67,6 +69,9 @@ class MainF : public ui::Form {
 
     // The text of the stored description the window is built from.
     static const char* StoredDescription();
+    // Where a run is, in the words the window benchmark reports: "idle", "copying", "flushing"
+    // (every byte copied, waiting for the disk), "notice" (a run's message is shown).
+    std::string RunPhase() const;
 
   private:
     void BindControls();
@@ -78,6 +83,8 @@ class MainF : public ui::Form {
 
     bool mRunning = false;
     bool mClosing = false;
+    bool mNoticeOpen = false;
+    std::unique_ptr<ui::LoopGapRecorder> mLoopGaps;
 };
 
 } // namespace kestrin
