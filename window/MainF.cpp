@@ -11,7 +11,6 @@
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LoopGaps.h"
-#include "platform/ui/Platform.h"
 #include "platform/ui/TextBox.h"
 #include "window/MainN.h"
 
@@ -66,10 +65,12 @@ MainF::MainF() : ui::Form("MainF") {
         mLoopGaps = std::make_unique<ui::LoopGapRecorder>(gapsFile, [this] { return RunPhase(); });
 }
 
-MainF::~MainF() = default;
+MainF::~MainF() {
+    mClosing = true;
+}
 
 std::string MainF::RunPhase() const {
-    if (!mRunning) return "idle";
+    if (!Running()) return "idle";
     if (mNoticeOpen) return "notice";
     return uo1->Value() == 100 ? "flushing" : "copying";
 }
@@ -156,65 +157,58 @@ void MainF::cmdOpsee_Click() {
     if (!folder.empty()) Text1->SetText(folder);
 }
 
+// The run gets copies of the inputs: what the user edits while it runs does not change it.
 void MainF::Command2_Click() {
-    RunOnce([this](const engine::RunCallbacks& callbacks) {
-        engine::SplitInputs inputs;
-        inputs.opDelFale = opDelFale->Value();
-        inputs.txtPsd = txtPsd->Text();
-        inputs.Text1 = Text1->Text();
-        inputs.Text2 = Text2->Text();
-        inputs.Okbs = Okbs->Value();
-        inputs.Option3 = Option3->Value();
-        engine::Split(inputs, callbacks);
-    });
+    engine::SplitInputs inputs;
+    inputs.opDelFale = opDelFale->Value();
+    inputs.txtPsd = txtPsd->Text();
+    inputs.Text1 = Text1->Text();
+    inputs.Text2 = Text2->Text();
+    inputs.Okbs = Okbs->Value();
+    inputs.Option3 = Option3->Value();
+    RunOnce([inputs](const engine::RunCallbacks& callbacks) { engine::Split(inputs, callbacks); });
 }
 
 void MainF::Command3_Click() {
-    RunOnce([this](const engine::RunCallbacks& callbacks) {
-        engine::MergeInputs inputs;
-        inputs.GetFile = GetFile->Value();
-        inputs.txtPsd = txtPsd->Text();
-        inputs.Text1 = Text1->Text();
-        engine::Merge(inputs, callbacks);
-    });
+    engine::MergeInputs inputs;
+    inputs.GetFile = GetFile->Value();
+    inputs.txtPsd = txtPsd->Text();
+    inputs.Text1 = Text1->Text();
+    RunOnce([inputs](const engine::RunCallbacks& callbacks) { engine::Merge(inputs, callbacks); });
 }
 
 // A click while a run is going on (the window keeps answering during it) starts nothing.
-template <class Run>
-void MainF::RunOnce(Run run) {
-    if (mRunning) return;
-    mRunning = true;
-    run(RunCallbacks());
-    mRunning = false;
+void MainF::RunOnce(RunWorker::Run run) {
+    if (mClosing) return;
+    mWorker.Start(std::move(run));
 }
 
-// The run reports through the window; once the window is closing, it asks the run to stop and
+// The run's reports, on the window's thread in the run's order; once the window is closing it
 // shows nothing more.
-engine::RunCallbacks MainF::RunCallbacks() {
-    engine::RunCallbacks callbacks;
-    callbacks.progress = [this](int percent) {
+RunWorker::Reports MainF::RunReports() {
+    RunWorker::Reports reports;
+    reports.progress = [this](int percent) {
         if (!mClosing) uo1->Value(percent);
     };
-    callbacks.message = [this](const std::string& text) {
+    reports.message = [this](const std::string& text) {
         if (mClosing) return;
         mNoticeOpen = true;
         MainN::ShowNotice(text, kNoticeStyle);
         mNoticeOpen = false;
     };
-    callbacks.yield = [this] {
-        ui::DoEvents();
-        return !mClosing;
-    };
-    return callbacks;
+    return reports;
 }
 
 void MainF::tQueries_Click() {
     Unload();
 }
 
+// Closing stops a run and waits for it, the window still painting meanwhile; a stopped run
+// removes what it had begun (a piece cut short, the merge's temporary file).
 void MainF::QueryUnload(bool& cancel) {
     cancel = false;
     mClosing = true;
+    mWorker.StopAndWait();
 }
 
 void MainF::Unloaded() {

@@ -2,6 +2,7 @@
 
 #include "engine/RunTypes.h"
 #include "platform/ui/Form.h"
+#include "window/RunWorker.h"
 
 #include <cstdint>
 #include <memory>
@@ -64,8 +65,9 @@ class MainF : public ui::Form {
     // A file dropped on the window, taken as if chosen with cmdFile in the current mode; false
     // when the mode cannot take it (merge mode takes split index files only).
     bool DropFile(const std::string& path);
-    // True while a split or merge runs.
-    bool Running() const { return mRunning; }
+    // True while a split or merge runs (on its worker thread) and until its last report has
+    // reached the window.
+    bool Running() const { return mWorker.Running(); }
 
     // The text of the stored description the window is built from.
     static const char* StoredDescription();
@@ -77,14 +79,13 @@ class MainF : public ui::Form {
     void BindControls();
     void BindEvents();
     void FlattenTextBoxes(ui::Form& container);
-    engine::RunCallbacks RunCallbacks();
-    template <class Run>
-    void RunOnce(Run run);
+    RunWorker::Reports RunReports();
+    void RunOnce(RunWorker::Run run);
 
-    bool mRunning = false;
     bool mClosing = false;
     bool mNoticeOpen = false;
     std::unique_ptr<ui::LoopGapRecorder> mLoopGaps;
+    RunWorker mWorker{RunReports()};
 };
 
 } // namespace kestrin

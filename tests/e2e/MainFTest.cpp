@@ -5,18 +5,24 @@
 #include "controls/option/ua.h"
 #include "controls/progressbar/uo.h"
 #include "platform/gdi/Canvas.h"
+#include "platform/file/FileTrace.h"
 #include "platform/gdi/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/WindowThread.h"
 #include "platform/ui/testing/DialogScript.h"
 #include "platform/ui/testing/Harness.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kestrin {
@@ -38,6 +44,48 @@ class RecordedMainF : public MainF {
     }
 };
 
+// Holds the run at one file operation until the test opens the gate: the first operation op on
+// a path holding pathPart blocks the thread that makes it. Gives up after half a minute, so a
+// window that never opens it fails the test instead of hanging it.
+class RunGate {
+  public:
+    using Op = file::trace::Op;
+
+    RunGate(Op op, std::string pathPart)
+        : mHook([this, op, part = std::move(pathPart)](Op made, const std::string& path) {
+              if (made == op && path.find(part) != std::string::npos) Hold();
+              return 0;
+          }) {}
+
+    bool Held() {
+        std::lock_guard lock(mMutex);
+        return mHeld;
+    }
+    void Open() {
+        std::lock_guard lock(mMutex);
+        mOpen = true;
+        mChanged.notify_all();
+    }
+    bool TimedOut() {
+        std::lock_guard lock(mMutex);
+        return mTimedOut;
+    }
+
+  private:
+    void Hold() {
+        std::unique_lock lock(mMutex);
+        if (mHeld) return;
+        mHeld = true;
+        ui::PostToWindowThread([] {}); // wakes a window thread waiting for Held
+        mTimedOut = !mChanged.wait_for(lock, std::chrono::seconds(30), [this] { return mOpen; });
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    bool mHeld = false, mOpen = false, mTimedOut = false;
+    file::trace::ScopedHook mHook;
+};
+
 class MainFTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(Harness::ShowForm(window)); }
@@ -48,6 +96,16 @@ class MainFTest : public ::testing::Test {
     static void ClickOn(ui::Control& control) {
         Harness::Click(control.Surface(), control.Width() / 30, control.Height() / 30);
         Harness::ProcessEvents();
+    }
+    // Clicks an action button and waits, the window's events running, until its run has ended
+    // and every report of it has reached the window.
+    void RunAndWait(ui::Control& action) { RunAndWaitOn(window, action); }
+    static void RunAndWaitOn(MainF& form, ui::Control& action) {
+        ClickOn(action);
+        WaitForRunEnd(form);
+    }
+    static void WaitForRunEnd(MainF& form) {
+        ui::ProcessEventsUntil([&form] { return !form.Running(); });
     }
     void ChooseFile(const std::string& path) {
         script.AnswerFile(path);
@@ -74,7 +132,7 @@ class MainFTest : public ::testing::Test {
     void SplitExample() {
         ChooseFile(MakeSource("movie.avi", 512000));
         ChooseFolder(temp / "out/");
-        ClickOn(*window.Command2);
+        RunAndWait(*window.Command2);
     }
 
     DialogScript script;
@@ -143,27 +201,27 @@ TEST_F(MainFTest, MergeInMergeModeJoinsThePiecesIntoAnotherFolder) {
     std::filesystem::create_directories(temp / "joined");
     ChooseFolder(temp / "joined/");
     window.barValues.clear();
-    ClickOn(*window.Command3);
+    RunAndWait(*window.Command3);
     EXPECT_EQ(window.barValues, (std::vector<int>{20, 40, 60, 80, 100, 0}));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"文件分割完毕!", "文件合并完毕!"}));
     EXPECT_EQ(test::ReadFile(temp / "joined/movie.avi"), source);
 }
 
 TEST_F(MainFTest, TheChecksSpeakInTheirOrder) {
-    ClickOn(*window.Command2); // nothing chosen
+    RunAndWait(*window.Command2); // nothing chosen
     MakeSource("small.bin", 1000);
     window.txtPsd->SetText(temp / "src/small.bin");
-    ClickOn(*window.Command2); // no target folder
+    RunAndWait(*window.Command2); // no target folder
     window.Text1->SetText(temp / "out/");
     window.Text2->SetText("00");
-    ClickOn(*window.Command2); // size below one
+    RunAndWait(*window.Command2); // size below one
     window.Text2->SetText("100");
-    ClickOn(*window.Command2); // the source is smaller than one piece
+    RunAndWait(*window.Command2); // the source is smaller than one piece
     ClickOn(*window.GetFile);
     window.Text1->SetText("");
-    ClickOn(*window.Command3); // no index chosen
+    RunAndWait(*window.Command3); // no index chosen
     window.txtPsd->SetText(temp / "src/small.bin");
-    ClickOn(*window.Command3); // no target folder
+    RunAndWait(*window.Command3); // no target folder
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"请指定待分割文件!", "请指定保存目录!", "分割大小不能小于1!",
                                         "你不需要分割这个文件!", "请指定待合并文件!", "请指定保存目录!"}));
@@ -172,10 +230,10 @@ TEST_F(MainFTest, TheChecksSpeakInTheirOrder) {
 
 TEST_F(MainFTest, EachActionDoesNothingInTheOtherMode) {
     ChooseFile(MakeSource("movie.avi", 512000));
-    ClickOn(*window.Command3); // split mode: merge does nothing
+    RunAndWait(*window.Command3); // split mode: merge does nothing
     ClickOn(*window.GetFile);
     window.txtPsd->SetText(temp / "src/movie.avi");
-    ClickOn(*window.Command2); // merge mode: split does nothing
+    RunAndWait(*window.Command2); // merge mode: split does nothing
     EXPECT_TRUE(script.MessageBoxes().empty());
     EXPECT_TRUE(window.barValues.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp / "src"), {}), 1);
@@ -223,29 +281,123 @@ TEST_F(MainFTest, CancellingEitherChooserChangesNothing) {
     EXPECT_EQ(window.Text1->Text(), temp / "src/");
 }
 
-TEST_F(MainFTest, ASecondClickDuringARunStartsNothing) {
-    window.onBarValue = [this](int value) {
-        if (value == 40) ClickOn(*window.Command2);
-    };
-    SplitExample();
-    EXPECT_EQ(window.barValues, (std::vector<int>{20, 40, 60, 80, 100, 0}));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"文件分割完毕!"});
+// The bar's values and the notice in the order the run made them: every value up to 100, the
+// completion notice, and the bar's 0 only once the notice is closed, although the notice's own
+// loop runs the window's events (and so the queued reports) while it is open.
+TEST_F(MainFTest, TheBarGoesBackToZeroOnlyAfterTheNoticeIsClosed) {
+    std::vector<std::string> events;
+    window.onBarValue = [&](int value) { events.push_back("bar " + std::to_string(value)); };
+    ui::Dialogs::SetResponder({[&](const ui::MessageBoxRequest& box) {
+                                   events.push_back("notice " + box.text);
+                                   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+                                   while (std::chrono::steady_clock::now() < until) {
+                                       Harness::ProcessEvents();
+                                       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                   }
+                                   events.push_back("closed");
+                                   return int(ui::vbOK);
+                               },
+                               {}, {}});
+    window.txtPsd->SetText(MakeSource("movie.avi", 512000));
+    window.Text1->SetText(temp / "out/");
+    RunAndWait(*window.Command2);
+    EXPECT_EQ(events, (std::vector<std::string>{"bar 20", "bar 40", "bar 60", "bar 80", "bar 100",
+                                                "notice 文件分割完毕!", "closed", "bar 0"}));
 }
 
-TEST_F(MainFTest, ClosingTheWindowDuringAMergeStopsItAndLeavesNoFile) {
-    SplitExample();
-    ClickOn(*window.GetFile);
-    ChooseFile(temp / "out/movie.hpe");
-    std::filesystem::create_directories(temp / "joined");
-    ChooseFolder(temp / "joined/");
-    window.onBarValue = [this](int value) {
-        if (value == 40) window.Unload();
-    };
+// The run waits at its third piece while the window goes on: a second click on either action
+// starts nothing, and inputs changed meanwhile do not reach the run, which cuts the file it
+// started with, at the size it started with.
+TEST_F(MainFTest, ClicksAndEditsDuringARunChangeNothing) {
+    RunGate gate(RunGate::Op::Create, "003.pe");
+    ChooseFile(MakeSource("movie.avi", 512000));
+    ChooseFolder(temp / "out/");
+    ClickOn(*window.Command2);
+    ui::ProcessEventsUntil([&] { return gate.Held() && window.barValues.size() == 2; });
+    EXPECT_TRUE(window.Running());
+    ClickOn(*window.Command2);
     ClickOn(*window.Command3);
-    EXPECT_FALSE(window.Loaded());
-    EXPECT_FALSE(window.Running());
+    window.Text2->SetText("50");
+    ClickOn(*window.Option3);
+    window.Text1->SetText(temp / "src/");
+    ClickOn(*window.Command2);
+    gate.Open();
+    WaitForRunEnd(window);
+    EXPECT_FALSE(gate.TimedOut());
+    EXPECT_EQ(window.barValues, (std::vector<int>{20, 40, 60, 80, 100, 0}));
     EXPECT_EQ(Messages(), std::vector<std::string>{"文件分割完毕!"});
-    EXPECT_TRUE(std::filesystem::is_empty(temp / "joined"));
+    for (const char* piece : {"001.pe", "002.pe", "003.pe", "004.pe", "005.pe"})
+        EXPECT_EQ(std::filesystem::file_size(temp / (std::string("out/") + piece)), 102400u) << piece;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp / "out"), {}), 6);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp / "src"), {}), 1);
+}
+
+// The index, joined and temporary files in a folder.
+std::vector<std::string> RunOutputs(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".pe")) names.push_back(name);
+    }
+    return names;
+}
+
+// Closing the window while the run is held at a point stops the run: the window waits for it and
+// shows nothing more. Stopped while copying, a run leaves no index, no joined file and no
+// temporary file. Closed in the last flush, the run stops at its next yield, unless the flush
+// ends first: then the set is complete, never half done.
+TEST_F(MainFTest, ClosingDuringARunStopsItAndLeavesNoIndexNorTemporaryFile) {
+    struct Case {
+        const char* name;
+        bool merge;
+        RunGate::Op op;
+        const char* pathPart;
+        std::vector<int> shown; // the bar's values before the close
+        bool mayComplete;
+    } cases[] = {
+        {"split, copying", false, RunGate::Op::Create, "003.pe", {20, 40}, false},
+        {"split, last flush", false, RunGate::Op::Sync, "005.pe", {20, 40, 60, 80, 100}, true},
+        {"merge, copying", true, RunGate::Op::Open, "003.pe", {20, 40}, false},
+        {"merge, last flush", true, RunGate::Op::Sync, "/joined/", {20, 40, 60, 80, 100}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedMainF closing;
+        ASSERT_TRUE(Harness::ShowForm(closing));
+        std::filesystem::remove_all(temp.path());
+        std::filesystem::create_directories(temp / "joined");
+        MakeSource("movie.avi", 512000);
+        closing.txtPsd->SetText(temp / "src/movie.avi");
+        closing.Text1->SetText(temp / "out/");
+        if (c.merge) {
+            RunAndWaitOn(closing, *closing.Command2);
+            ClickOn(*closing.GetFile);
+            closing.txtPsd->SetText(temp / "out/movie.hpe");
+            closing.Text1->SetText(temp / "joined/");
+            closing.barValues.clear();
+        }
+        const std::size_t messagesBefore = script.MessageBoxes().size();
+        RunGate gate(c.op, c.pathPart);
+        ClickOn(c.merge ? static_cast<ui::Control&>(*closing.Command3) : *closing.Command2);
+        ui::ProcessEventsUntil([&] { return gate.Held() && closing.barValues.size() == c.shown.size(); });
+        // The gate opens from the window's events, once the window waits for the stopped run.
+        ui::PostToWindowThread([&gate] { gate.Open(); });
+        closing.Unload();
+        EXPECT_FALSE(gate.TimedOut());
+        EXPECT_FALSE(closing.Loaded());
+        EXPECT_FALSE(closing.Running());
+        EXPECT_EQ(closing.barValues, c.shown);
+        EXPECT_EQ(script.MessageBoxes().size(), messagesBefore);
+        const std::string target = temp / (c.merge ? "joined/" : "out/");
+        const std::vector<std::string> outputs = RunOutputs(target);
+        const std::vector<std::string> complete{c.merge ? "movie.avi" : "movie.hpe"};
+        if (!c.mayComplete || outputs != complete)
+            EXPECT_EQ(outputs, std::vector<std::string>{});
+        else if (c.merge)
+            EXPECT_EQ(test::ReadFile(temp / "joined/movie.avi"), source);
+        else
+            EXPECT_EQ(std::filesystem::file_size(temp / "out/005.pe"), 102400u);
+    }
 }
 
 TEST_F(MainFTest, ADroppedFileIsTakenAsIfChosen) {

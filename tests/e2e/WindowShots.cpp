@@ -6,6 +6,7 @@
 #include "controls/progressbar/uo.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/WindowThread.h"
 #include "platform/ui/testing/DialogScript.h"
 #include "platform/ui/testing/Harness.h"
 #include "window/MainF.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     window.Text1->SetText((work / "out/").string());
     window.Text2->SetText("100");
     window.Command2_Click();
+    kestrin::ui::ProcessEventsUntil([&window] { return !window.Running(); });
     std::filesystem::remove_all(work);
     std::printf("%s\n%s\n%s\n", (folder / "kestrin-load.png").c_str(),
                 (folder / "kestrin-merge-mode.png").c_str(), window.midRunShot.c_str());
