@@ -4,6 +4,7 @@
 #include "cli/Terminal.h"
 #include "engine/MergeRun.h"
 #include "engine/SplitRun.h"
+#include "engine/VerifyRun.h"
 
 #include <iostream>
 
@@ -32,10 +33,11 @@ engine::RunCallbacks callbacksFor(const cli::CommandLine& command, cli::Progress
 
 engine::RunResult runCommand(const cli::CommandLine& command, const engine::RunCallbacks& callbacks) {
     if (command.action == cli::CommandLine::Action::Split) {
-        engine::SplitInputs inputs{
-            true, command.path, command.folder, command.sizeText, !command.megabytes, command.megabytes};
+        engine::SplitInputs inputs{true,      command.path,        command.folder,  command.sizeText,
+                                   !command.megabytes, command.megabytes, command.checksum};
         return engine::Split(inputs, callbacks);
     }
+    if (command.action == cli::CommandLine::Action::Verify) return engine::Verify(command.path, callbacks);
     engine::MergeInputs inputs{true, command.path, command.folder};
     return engine::Merge(inputs, callbacks);
 }

@@ -15,15 +15,16 @@ RunResult Merge(const MergeInputs& inputs, const RunCallbacks& callbacks, const 
 }
 
 MergeRun::MergeRun(const MergeInputs& inputs, const RunCallbacks& callbacks, const RunOptions& options)
-    : mInputs(inputs), mOptions(options), mReporter(callbacks), mMover(mReporter, options) {}
+    : mInputs(inputs), mOptions(options), mReporter(callbacks), mMover(mReporter, options), mSet(mReporter, options) {}
 
 RunResult MergeRun::run() {
     if (auto stop = check()) return *stop;
     if (auto stop = readIndex()) return *stop;
-    if (auto busy = mFolders.take(mFolder, mPieceFolder.empty() ? "./" : mPieceFolder))
+    if (auto busy = mFolders.take(mFolder, mSet.folderToLock()))
         return mReporter.refuse(*busy);
-    if (auto stop = checkPieces()) return *stop;
+    if (auto stop = mSet.checkPieces()) return *stop;
     if (auto stop = checkNothingOverwritesPieces()) return *stop;
+    if (auto stop = mSet.checkChecksums(false)) return *stop;
     std::optional<RunResult> stop = join();
     if (!stop) stop = commit();
     mTemp.discard();
@@ -42,54 +43,22 @@ std::optional<RunResult> MergeRun::check() {
 }
 
 std::optional<RunResult> MergeRun::readIndex() {
-    std::string bytes;
-    if (file::Status s = file::ReadWholeFile(mInputs.txtPsd, IndexFile::kMaxBytes, bytes); !s.ok())
-        return fail(Operation::Read, s);
-    if (IndexFault fault = IndexFile::Parse(bytes, mOptions.chunkLimit, mIndex); fault != IndexFault::None)
-        return mReporter.refuse(messages::InvalidIndex(mInputs.txtPsd, fault));
-    mPlan.emplace(mIndex.header.sourceLength, mIndex.header.pieceSize, mOptions.chunkLimit);
-    mReporter.setPlan(&*mPlan);
-    mPieceFolder = FolderOf(mInputs.txtPsd);
-    mOutputPath = mFolder + mIndex.name;
+    if (auto stop = mSet.readIndex(mInputs.txtPsd)) return stop;
+    mOutputPath = mFolder + mSet.index().name;
     // A name the target's file system cannot hold is refused now, not after the whole copy.
-    if (mIndex.name.size() > file::NameMax(mFolder)) return mReporter.refuse(messages::NameTooLong(mOutputPath));
-    return std::nullopt;
-}
-
-std::optional<RunResult> MergeRun::checkPieces() {
-    mPieces.clear();
-    for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
-        if (auto stop = checkPiece(k)) return stop;
-    }
-    return std::nullopt;
-}
-
-std::optional<RunResult> MergeRun::checkPiece(std::int64_t k) {
-    const std::string path = piecePath(k);
-    file::FileIdentity piece = file::IdentityOf(path, true);
-    switch (piece.exists ? piece.kind : file::KindOf(path)) {
-    case file::FileKind::Regular:
-        break;
-    case file::FileKind::Missing:
-        return mReporter.refuse(messages::PieceMissing(path));
-    case file::FileKind::BrokenLink:
-        return mReporter.refuse(messages::PieceLinkBroken(path));
-    default:
-        return mReporter.refuse(messages::PieceNotAFile(path));
-    }
-    if (piece.size != mPlan->pieceLength(k))
-        return mReporter.refuse(messages::PieceWrongLength(path, piece.size, mPlan->pieceLength(k)));
-    mPieces.push_back(piece);
+    if (mSet.index().name.size() > file::NameMax(mFolder))
+        return mReporter.refuse(messages::NameTooLong(mOutputPath));
     return std::nullopt;
 }
 
 std::optional<RunResult> MergeRun::checkNothingOverwritesPieces() {
     file::FileIdentity output = file::IdentityOf(mOutputPath, false);
-    if (output.sameFileAs(file::IdentityOf(mInputs.txtPsd, true)))
-        return mReporter.refuse(messages::WouldOverwriteSplitFile(mInputs.txtPsd));
-    for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
-        if (output.sameFileAs(mPieces[static_cast<std::size_t>(k)]))
-            return mReporter.refuse(messages::WouldOverwriteSplitFile(piecePath(k)));
+    for (const std::string& path : {mInputs.txtPsd, mSet.checksumPath()}) {
+        if (output.sameFileAs(file::IdentityOf(path, true)))
+            return mReporter.refuse(messages::WouldOverwriteSplitFile(path));
+    }
+    for (std::int64_t k = 0; k < mSet.plan().pieceCount(); ++k) {
+        if (output.sameFileAs(mSet.piece(k))) return mReporter.refuse(messages::WouldOverwriteSplitFile(mSet.piecePath(k)));
     }
     if (file::IsFolder(mOutputPath))
         return mReporter.refuse(
@@ -101,7 +70,7 @@ std::optional<RunResult> MergeRun::join() {
     if (file::Status s = mTemp.create(mFolder, mOutputPath); !s.ok())
         return fail(Operation::Create, file::Status::Fail(s.error, mOutputPath));
     std::int64_t copied = 0;
-    for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
+    for (std::int64_t k = 0; k < mSet.plan().pieceCount(); ++k) {
         if (auto stop = joinPiece(k, copied)) return stop;
     }
     return std::nullopt;
@@ -109,9 +78,9 @@ std::optional<RunResult> MergeRun::join() {
 
 std::optional<RunResult> MergeRun::joinPiece(std::int64_t k, std::int64_t& copied) {
     file::File piece;
-    if (file::Status s = piece.openRead(piecePath(k)); !s.ok()) return fail(Operation::Open, s);
+    if (file::Status s = piece.openRead(mSet.piecePath(k)); !s.ok()) return fail(Operation::Open, s);
     if (auto stop = checkPieceUnchanged(piece, k)) return stop;
-    for (std::int64_t j = 0; j < mPlan->chunksOfPiece(k); ++j) {
+    for (std::int64_t j = 0; j < mSet.plan().chunksOfPiece(k); ++j) {
         if (auto stop = joinChunk(piece, k, j, copied)) return stop;
     }
     return checkPieceUnchanged(piece, k);
@@ -121,15 +90,15 @@ std::optional<RunResult> MergeRun::joinPiece(std::int64_t k, std::int64_t& copie
 std::optional<RunResult> MergeRun::checkPieceUnchanged(const file::File& piece, std::int64_t k) {
     file::FileIdentity now;
     if (file::Status s = piece.identity(now); !s.ok()) return fail(Operation::Read, s);
-    if (!now.unchangedSince(mPieces[static_cast<std::size_t>(k)]))
-        return mReporter.end(RunOutcome::Failed, messages::PieceChanged(piecePath(k)));
+    if (!now.unchangedSince(mSet.piece(k)))
+        return mReporter.end(RunOutcome::Failed, messages::PieceChanged(mSet.piecePath(k)));
     return std::nullopt;
 }
 
 std::optional<RunResult> MergeRun::joinChunk(const file::File& piece, std::int64_t k, std::int64_t j,
                                              std::int64_t& copied) {
-    return mMover.move(piece, j * mPlan->chunkLimit(), mTemp.file(), k * mPlan->pieceSize() + j * mPlan->chunkLimit(),
-                       mPlan->chunkLength(k, j), copied, messages::PieceChanged(piece.path()));
+    return mMover.move(piece, j * mSet.plan().chunkLimit(), mTemp.file(), k * mSet.plan().pieceSize() + j * mSet.plan().chunkLimit(),
+                       mSet.plan().chunkLength(k, j), copied, messages::PieceChanged(piece.path()));
 }
 
 std::optional<RunResult> MergeRun::commit() {
@@ -145,10 +114,6 @@ std::optional<RunResult> MergeRun::commit() {
 
 RunResult MergeRun::fail(Operation operation, const file::Status& status) {
     return mReporter.end(RunOutcome::Failed, messages::FileFailed(operation, status));
-}
-
-std::string MergeRun::piecePath(std::int64_t k) const {
-    return mPieceFolder + PieceFileName(k + 1);
 }
 
 } // namespace kestrin::engine

@@ -7,18 +7,18 @@
 #include "engine/RunFolders.h"
 #include "engine/RunReporter.h"
 #include "engine/RunTypes.h"
+#include "engine/SetCheck.h"
 #include "platform/file/File.h"
-#include "platform/file/FileIdentity.h"
 #include "platform/file/TempFile.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace kestrin::engine {
 
 // Joins the pieces a split index file names into a file of the source's name in the target
-// folder. Everything is checked before anything is created; the output is written to a
+// folder. Everything is checked before anything is created (with the checksum file beside the
+// index, when there is one, every piece's bytes too); the output is written to a
 // temporary file that replaces the final name only once it is complete and flushed. The bytes
 // joined are those of the pieces as they were checked: a piece replaced or written to during
 // the run ends it with a failure.
@@ -33,8 +33,6 @@ class MergeRun {
   private:
     std::optional<RunResult> check();
     std::optional<RunResult> readIndex();
-    std::optional<RunResult> checkPieces();
-    std::optional<RunResult> checkPiece(std::int64_t k);
     std::optional<RunResult> checkNothingOverwritesPieces();
     std::optional<RunResult> join();
     std::optional<RunResult> joinPiece(std::int64_t k, std::int64_t& copied);
@@ -43,18 +41,14 @@ class MergeRun {
     std::optional<RunResult> checkPieceUnchanged(const file::File& piece, std::int64_t k);
     std::optional<RunResult> commit();
     RunResult fail(messages::Operation operation, const file::Status& status);
-    std::string piecePath(std::int64_t k) const;
 
     const MergeInputs& mInputs;
     const RunOptions& mOptions;
     RunReporter mReporter;
     ChunkMover mMover;
     RunFolders mFolders;
-    IndexContent mIndex;
-    std::optional<ChunkPlan> mPlan;
-    std::vector<file::FileIdentity> mPieces; // each piece as it was checked
+    SetCheck mSet;
     std::string mFolder;
-    std::string mPieceFolder;
     std::string mOutputPath;
     file::TempFile mTemp;
 };

@@ -113,4 +113,46 @@ std::string NameTooLong(const std::string& path) {
     return "无法创建文件 " + path + ": 文件名太长!";
 }
 
+std::string IndexMissing(const std::string& path) {
+    return "找不到分割索引文件 " + path + "!";
+}
+
+std::string ChecksumLineTooLong(const std::string& checksumPath, std::int64_t line) {
+    return "校验文件 " + checksumPath + " 第 " + std::to_string(line) + " 行太长, 不是校验文件的一行!";
+}
+
+std::string ChecksumLineUnreadable(const std::string& checksumPath, std::int64_t line) {
+    return "校验文件 " + checksumPath + " 第 " + std::to_string(line) +
+           " 行无法识别, 应为64位十六进制的SHA-256校验值、两个空格和文件名!";
+}
+
+std::string ChecksumNamesOtherFile(const std::string& checksumPath, const std::string& name) {
+    return "校验文件 " + checksumPath + " 列出的 " + name + " 不是这组分割文件里的文件!";
+}
+
+std::string ChecksumNamesTwice(const std::string& checksumPath, const std::string& name) {
+    return "校验文件 " + checksumPath + " 两次列出了 " + name + "!";
+}
+
+std::string ChecksumListsNothing(const std::string& checksumPath) {
+    return "校验文件 " + checksumPath + " 没有列出这组分割文件里的任何文件!";
+}
+
+std::string PieceDamaged(const std::string& path, const std::string& checksumPath) {
+    return "分割文件 " + path + " 已损坏, 与校验文件 " + checksumPath + " 中的校验值不符!";
+}
+
+std::string WholeDamaged(const std::string& sourceName, const std::string& checksumPath) {
+    return "分割文件合起来与校验文件 " + checksumPath + " 中 " + sourceName + " 的校验值不符, 不是原来的文件!";
+}
+
+std::string PieceChangedWhileChecked(const std::string& path) {
+    return "分割文件 " + path + " 在检查时被改动了!";
+}
+
+std::string SetWhole(const std::string& checksumPath, bool checksummed) {
+    if (checksummed) return "分割文件完好, 与校验文件 " + checksumPath + " 相符, 可以合并!";
+    return "分割文件齐全, 长度都正确, 可以合并! (没有校验文件 " + checksumPath + ", 内容没有检查)";
+}
+
 } // namespace kestrin::engine::messages

@@ -44,5 +44,17 @@ std::string SourceChanged(const std::string& path);
 std::string OtherSetsIndex(const std::string& indexPath);
 std::string NameTooLong(const std::string& path);
 
+// The checksum file NAME.sha256 beside a split index file, and what checking a set finds.
+std::string IndexMissing(const std::string& path);
+std::string ChecksumLineTooLong(const std::string& checksumPath, std::int64_t line);
+std::string ChecksumLineUnreadable(const std::string& checksumPath, std::int64_t line);
+std::string ChecksumNamesOtherFile(const std::string& checksumPath, const std::string& name);
+std::string ChecksumNamesTwice(const std::string& checksumPath, const std::string& name);
+std::string ChecksumListsNothing(const std::string& checksumPath);
+std::string PieceDamaged(const std::string& path, const std::string& checksumPath);
+std::string WholeDamaged(const std::string& sourceName, const std::string& checksumPath);
+std::string PieceChangedWhileChecked(const std::string& path);
+std::string SetWhole(const std::string& checksumPath, bool checksummed);
+
 } // namespace messages
 } // namespace kestrin::engine

@@ -29,6 +29,18 @@ std::string PieceFileName(std::int64_t n) {
     return std::string(digits) + ".pe";
 }
 
+std::int64_t PieceNumberOf(const std::string& name) {
+    constexpr std::size_t kMostDigits = 18; // any more would not fit in 64 bits
+    std::size_t digits = name.size() >= 3 ? name.size() - 3 : 0;
+    if (digits < 3 || digits > kMostDigits || name.compare(digits, 3, ".pe") != 0) return 0;
+    std::int64_t n = 0;
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n > 0 && PieceFileName(n) == name ? n : 0;
+}
+
 void EnsureTrailingBackslash(std::string& path) {
     if (path.empty() || !isSeparator(path.back())) path += kPathSeparator;
 }

@@ -28,6 +28,9 @@ SourceName SplitSourceName(const std::string& path);
 // The piece file name for piece n (1-based): at least three digits, then ".pe".
 std::string PieceFileName(std::int64_t n);
 
+// The number n of a piece file name PieceFileName(n) gives, or 0 for any other name.
+std::int64_t PieceNumberOf(const std::string& name);
+
 // Appends the separator to a path that does not end with one; the empty path becomes "/".
 void EnsureTrailingBackslash(std::string& path);
 

@@ -35,6 +35,12 @@ std::optional<std::string> RunFolders::take(const std::string& writeFolder, cons
     return std::nullopt;
 }
 
+std::optional<std::string> RunFolders::takeForReading(const std::string& readFolder) {
+    if (heldByAnotherRun(mRead.take(readFolder, file::FolderLock::Mode::Shared)))
+        return messages::FolderBusy(readFolder);
+    return std::nullopt;
+}
+
 std::optional<std::string> TargetFolderProblem(const std::string& typed, const std::string& folder) {
     // "name/" names no file at all when name is a file or a broken link; ask about the name.
     std::string entry = folder;

@@ -15,6 +15,8 @@ class RunFolders {
   public:
     // The message to refuse the run with when another run holds one of the folders.
     std::optional<std::string> take(const std::string& writeFolder, const std::string& readFolder = {});
+    // Only a folder to read pieces from, for a run that writes nothing.
+    std::optional<std::string> takeForReading(const std::string& readFolder);
 
   private:
     file::FolderLock mWrite;

@@ -18,6 +18,8 @@ struct SplitInputs {
     std::string Text2;     // the piece size text, exactly as typed
     bool Okbs = true;      // KB selected
     bool Option3 = false;  // MB selected
+    // Also write NAME.sha256 beside the index (kestrin-cli split --checksum); the window never does.
+    bool checksum = false;
 };
 
 // The window's inputs to a merge.

@@ -1,5 +1,6 @@
 #include "engine/SplitRun.h"
 
+#include "engine/ChecksumFile.h"
 #include "engine/IndexFile.h"
 #include "engine/IndexHeader.h"
 #include "engine/Messages.h"
@@ -61,6 +62,7 @@ std::optional<RunResult> SplitRun::check() {
     mName = SplitSourceName(mInputs.txtPsd);
     if (!IndexFile::IsStorableName(mName.name)) return mReporter.refuse(messages::UnstorableName(mName.name));
     mIndexPath = mFolder + mName.base + ".hpe";
+    mChecksumPath = ChecksumFile::PathFor(mIndexPath);
     return std::nullopt;
 }
 
@@ -86,7 +88,8 @@ std::optional<RunResult> SplitRun::prepare() {
 
 std::optional<RunResult> SplitRun::checkNothingOverwritesSource() {
     file::FileIdentity source = file::IdentityOf(mInputs.txtPsd, true);
-    if (file::IdentityOf(mIndexPath, false).sameFileAs(source))
+    if (file::IdentityOf(mIndexPath, false).sameFileAs(source) ||
+        (mInputs.checksum && file::IdentityOf(mChecksumPath, false).sameFileAs(source)))
         return mReporter.refuse(messages::WouldOverwriteSource(mInputs.txtPsd));
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
         if (file::IdentityOf(piecePath(k), false).sameFileAs(source))
@@ -99,6 +102,7 @@ std::optional<RunResult> SplitRun::checkNothingOverwritesSource() {
 std::optional<RunResult> SplitRun::checkNamesFit() {
     const std::size_t max = file::NameMax(mFolder);
     if (mName.base.size() + 4 > max) return mReporter.refuse(messages::NameTooLong(mIndexPath));
+    if (mInputs.checksum && mName.base.size() + 7 > max) return mReporter.refuse(messages::NameTooLong(mChecksumPath));
     std::string lastPiece = PieceFileName(mPlan->pieceCount());
     if (lastPiece.size() > max) return mReporter.refuse(messages::NameTooLong(mFolder + lastPiece));
     return std::nullopt;
@@ -122,12 +126,31 @@ std::optional<RunResult> SplitRun::checkNoOtherSet() {
 }
 
 // An index left from an earlier split of the same name must not describe a half-replaced set,
-// also after a power cut: its removal is on the disk before the first piece is touched.
+// also after a power cut: its removal is on the disk before the first piece is touched. So is
+// that of a checksum file of the earlier pieces, which would make merges refuse the new ones.
 std::optional<RunResult> SplitRun::removeOldIndex() {
-    if (!file::IdentityOf(mIndexPath, false).exists) return std::nullopt;
-    if (file::Status s = file::RemoveFile(mIndexPath); !s.ok()) return fail(Operation::Delete, s);
+    bool removed = false;
+    for (const std::string& path : {mIndexPath, mChecksumPath}) {
+        if (!file::IdentityOf(path, false).exists || (path == mChecksumPath && !isStaleChecksumFile())) continue;
+        if (file::Status s = file::RemoveFile(path); !s.ok()) return fail(Operation::Delete, s);
+        removed = true;
+    }
+    if (!removed) return std::nullopt;
     if (file::Status s = file::SyncFolder(mFolder); !s.ok()) return fail(Operation::Flush, s);
     return std::nullopt;
+}
+
+// A checksum file that lists pieces belongs to the set being replaced. One that lists only the
+// source (its own checksum, kept beside it) or no checksums at all is somebody else's and stays,
+// and so does the source itself.
+bool SplitRun::isStaleChecksumFile() const {
+    if (file::IdentityOf(mChecksumPath, false).sameFileAs(file::IdentityOf(mInputs.txtPsd, true))) return false;
+    bool listsPieces = false;
+    ChecksumFile::Read(mChecksumPath, [&](std::int64_t, const ChecksumEntry& entry) {
+        listsPieces = PieceNumberOf(entry.name) > 0;
+        return !listsPieces;
+    });
+    return listsPieces;
 }
 
 std::optional<RunResult> SplitRun::copyPieces() {
@@ -135,6 +158,7 @@ std::optional<RunResult> SplitRun::copyPieces() {
     const std::size_t maxOpen = std::min(kMostOpenPieces, spare > kSpareForOthers ? spare - kSpareForOthers : 1);
     const bool small = mPlan->pieceSize() < kSmallPiece && mPlan->pieceCount() > kManyPieces;
     mFlusher.emplace(maxOpen, small ? mFolder : std::string());
+    if (auto stop = startChecksums()) return stop;
     std::int64_t copied = 0;
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
         if (auto stop = copyPiece(k, copied)) return stop;
@@ -154,10 +178,26 @@ std::optional<RunResult> SplitRun::copyPiece(std::int64_t k, std::int64_t& copie
             return stop;
         }
     }
+    if (mHasher) {
+        if (file::Status s = mChecksums.add(mHasher->finishPiece(), PieceFileName(k + 1)); !s.ok())
+            return fail(Operation::Write, s);
+    }
     // The disk writes this piece while the next one is copied.
     PieceFlusher::Failure failure;
     PieceFlusher::Result result = mFlusher->add(std::move(piece), failure, [this] { return mReporter.keepGoing(); });
     if (result != PieceFlusher::Result::Done) return flusherEnded(result, failure);
+    return std::nullopt;
+}
+
+// The pieces are hashed as they are copied: each step is read back from the source while the
+// page cache still holds it, whichever way the kernel copied it.
+std::optional<RunResult> SplitRun::startChecksums() {
+    if (!mInputs.checksum) return std::nullopt;
+    if (file::Status s = mChecksums.create(mChecksumPath); !s.ok()) return fail(Operation::Create, s);
+    mHasher.emplace(mOptions.bufferSize);
+    mMover.watchCopied([this](const file::File& in, std::int64_t offset, std::int64_t length) {
+        return mHasher->addFrom(in, offset, length);
+    });
     return std::nullopt;
 }
 
@@ -201,7 +241,21 @@ RunResult SplitRun::finish() {
     mSource.close();
     if (file::Status s = IndexFile::Write(mIndexPath, mIndexLine); !s.ok()) return fail(Operation::Write, s);
     if (file::Status s = file::SyncFolder(mFolder); !s.ok()) return fail(Operation::Flush, s);
+    if (auto stop = writeChecksums()) return *stop;
     return mReporter.end(RunOutcome::Completed, messages::kSplitDone);
+}
+
+// After the index, so that a checksum file never describes a set that is not complete. A
+// source named like one of its pieces has no line of its own: the name would stand for two
+// files, and the pieces' lines cover every byte anyway.
+std::optional<RunResult> SplitRun::writeChecksums() {
+    if (!mHasher) return std::nullopt;
+    Sha256Digest whole = mHasher->finishWhole();
+    std::int64_t n = PieceNumberOf(mName.name);
+    file::Status s = n >= 1 && n <= mPlan->pieceCount() ? file::Status::Ok() : mChecksums.add(whole, mName.name);
+    if (s.ok()) s = mChecksums.commit();
+    if (!s.ok()) return fail(Operation::Write, s);
+    return std::nullopt;
 }
 
 RunResult SplitRun::flusherEnded(PieceFlusher::Result result, const PieceFlusher::Failure& failure) {

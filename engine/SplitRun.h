@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ChunkMover.h"
+#include "engine/ChecksumWriter.h"
 #include "engine/ChunkPlan.h"
 #include "engine/Messages.h"
 #include "engine/Naming.h"
@@ -8,6 +9,7 @@
 #include "engine/RunFolders.h"
 #include "engine/RunReporter.h"
 #include "engine/RunTypes.h"
+#include "engine/SetHasher.h"
 #include "platform/file/File.h"
 #include "platform/file/FileIdentity.h"
 
@@ -17,7 +19,8 @@
 namespace kestrin::engine {
 
 // Cuts the source into numbered pieces in the target folder and writes the split index file
-// once every piece is complete and flushed.
+// once every piece is complete and flushed; asked to, then the checksum file NAME.sha256 of
+// the pieces and the source, hashed as they are copied.
 RunResult Split(const SplitInputs& inputs, const RunCallbacks& callbacks, const RunOptions& options = {});
 
 // One split, from the input checks to the completion message.
@@ -33,6 +36,8 @@ class SplitRun {
     std::optional<RunResult> checkNamesFit();
     std::optional<RunResult> checkNoOtherSet();
     std::optional<RunResult> removeOldIndex();
+    bool isStaleChecksumFile() const;
+    std::optional<RunResult> startChecksums();
     std::optional<RunResult> copyPieces();
     std::optional<RunResult> copyPiece(std::int64_t k, std::int64_t& copied);
     std::optional<RunResult> createPiece(const std::string& path, file::File& piece);
@@ -40,6 +45,7 @@ class SplitRun {
                                        std::int64_t& copied);
     std::optional<RunResult> checkSourceUnchanged();
     RunResult finish();
+    std::optional<RunResult> writeChecksums();
     RunResult fail(messages::Operation operation, const file::Status& status);
     RunResult flusherEnded(PieceFlusher::Result result, const PieceFlusher::Failure& failure);
     std::string piecePath(std::int64_t k) const;
@@ -55,8 +61,11 @@ class SplitRun {
     SourceName mName;
     std::string mIndexPath;
     std::string mIndexLine;
+    std::string mChecksumPath;
     std::optional<ChunkPlan> mPlan;
     std::optional<PieceFlusher> mFlusher;
+    std::optional<SetHasher> mHasher;
+    ChecksumWriter mChecksums;
 };
 
 } // namespace kestrin::engine

@@ -28,8 +28,11 @@ while IFS=';' read -r line expected; do
         status=1
     fi
 done <<'CASES'
-kestrin-cli ;--help|merge|split
+kestrin-cli ;--help|merge|split|verify
 kestrin-cli m;merge
+kestrin-cli v;verify
+kestrin-cli verify ;OLD.HPE|movie.hpe|my films|pieces
+kestrin-cli verify movie.hpe --;--help|--progress=values
 kestrin-cli merge ;OLD.HPE|movie.hpe|my films|pieces
 kestrin-cli merge mo;movie.hpe
 kestrin-cli split ;OLD.HPE|movie.hpe|my films|notes.txt|pieces
@@ -38,8 +41,9 @@ kestrin-cli merge movie.hpe --to p;pieces
 kestrin-cli split notes.txt --to =;my films|pieces
 kestrin-cli split notes.txt --to = m;my films
 kestrin-cli split notes.txt --size ;
-kestrin-cli split notes.txt --;--help|--kb|--mb|--progress=values|--size|--to
-kestrin-cli split notes.txt --mb --size 4 --;--help|--progress=values|--to
+kestrin-cli split notes.txt --;--checksum|--help|--kb|--mb|--progress=values|--size|--to
+kestrin-cli split notes.txt --mb --size 4 --;--checksum|--help|--progress=values|--to
+kestrin-cli split notes.txt --checksum --mb --;--help|--progress=values|--size|--to
 kestrin-cli merge movie.hpe --;--help|--progress=values|--to
 kestrin-cli frobnicate ;
 CASES
