@@ -122,6 +122,10 @@ TEST_F(CliTest, WrongUsageExitsWithTwoAndTheUsage) {
         {"merge"},
         {"merge", "a.hpe", "--kb"},
         {"merge", "a.hpe", "--progress=bar"},
+        {"merge", "a.hpe", "--checksum"},
+        {"verify"},
+        {"verify", "a.hpe", "--to", "out"},
+        {"verify", "a.hpe", "--checksum"},
     };
     for (const auto& args : cases) {
         Outcome o = runCli(args, folder.path());
@@ -132,6 +136,37 @@ TEST_F(CliTest, WrongUsageExitsWithTwoAndTheUsage) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("kestrin-cli split SOURCE"), std::string::npos);
     EXPECT_EQ(Listing(folder / "out"), "");
+}
+
+TEST_F(CliTest, VerifyExitsWithZeroForAWholeSetAndOneForTheFirstFault) {
+    ASSERT_EQ(runCli({"split", "movie.avi", "--size", "100", "--kb", "--checksum", "--to", "out"}, folder.path()).status,
+              0);
+    EXPECT_EQ(Listing(folder / "out"), "001.pe 002.pe 003.pe 004.pe 005.pe movie.hpe movie.sha256");
+    Outcome whole = runCli({"verify", "out/movie.hpe", "--progress=values"}, folder.path());
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(whole.out, "20\n40\n60\n80\n100\n0\n");
+    EXPECT_EQ(whole.err, "分割文件完好, 与校验文件 out/movie.sha256 相符, 可以合并!\n");
+
+    std::string piece = ReadFile(folder / "out/004.pe");
+    piece[100] ^= 0x40;
+    WriteFile(folder / "out/004.pe", piece);
+    Outcome damaged = runCli({"verify", "out/movie.hpe"}, folder.path());
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.err, "分割文件 out/004.pe 已损坏, 与校验文件 out/movie.sha256 中的校验值不符!\n");
+    Outcome merge = runCli({"merge", "out/movie.hpe", "--to", "."}, folder.path());
+    EXPECT_EQ(merge.status, 1);
+    EXPECT_EQ(merge.err, damaged.err);
+    EXPECT_EQ(ReadFile(folder / "movie.avi"), source);
+    EXPECT_EQ(Listing(folder / "out"), "001.pe 002.pe 003.pe 004.pe 005.pe movie.hpe movie.sha256");
+}
+
+TEST_F(CliTest, Sha256sumAcceptsTheChecksumFileOfASplit) {
+    if (std::system("command -v sha256sum > /dev/null") != 0) GTEST_SKIP() << "sha256sum is not installed";
+    ASSERT_EQ(runCli({"split", "movie.avi", "--size", "100", "--kb", "--checksum"}, folder.path()).status, 0);
+    std::string check = "cd '" + folder.path() + "' && sha256sum --strict -c movie.sha256 > sha256sum.txt";
+    EXPECT_EQ(std::system(check.c_str()), 0);
+    EXPECT_EQ(ReadFile(folder / "sha256sum.txt"),
+              "001.pe: OK\n002.pe: OK\n003.pe: OK\n004.pe: OK\n005.pe: OK\nmovie.avi: OK\n");
 }
 
 TEST_F(CliTest, ADashNameFollowsDoubleDash) {

@@ -171,3 +171,33 @@ TEST_F(DurabilityOrderTest, InterruptedCallsAreRetried) {
 
 } // namespace
 } // namespace kestrin::engine
+
+namespace kestrin::engine {
+namespace {
+
+// The checksum file comes after the index is on the disk, and is flushed before it takes its name.
+TEST_F(DurabilityOrderTest, ASplitPutsItsChecksumFileInPlaceAfterTheIndex) {
+    FileOpsRecorder ops;
+    SplitInputs inputs{true, in / "movie.avi", out.path(), "100", true, false, true};
+    ASSERT_EQ(Split(inputs, recorder.callbacks()).outcome, RunOutcome::Completed);
+    Entries e = ops.entries();
+    std::size_t indexFlushed = firstAt(e, {Op::SyncFolder}, out.path(), firstAt(e, {Op::Rename}, out / "movie.hpe"));
+    std::size_t sumsInPlace = firstAt(e, {Op::Rename}, out / "movie.sha256");
+    ASSERT_NE(indexFlushed, kNone);
+    ASSERT_NE(sumsInPlace, kNone);
+    EXPECT_GT(sumsInPlace, indexFlushed);
+    expectFlushedBefore(e, lastWrittenBefore(e, sumsInPlace), sumsInPlace);
+    EXPECT_NE(firstAt(e, {Op::SyncFolder}, out.path(), sumsInPlace), kNone);
+}
+
+TEST_F(DurabilityOrderTest, AChecksumFileThatCannotBeWrittenFailsTheSplitAndLeavesNoPartOfIt) {
+    FileOpsRecorder ops;
+    ops.failAlways(Op::Write, "movie.sha256", ENOSPC);
+    SplitInputs inputs{true, in / "movie.avi", out.path(), "100", true, false, true};
+    EXPECT_EQ(Split(inputs, recorder.callbacks()).outcome, RunOutcome::Failed);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"无法写入文件 " + out / "movie.sha256" + ": 磁盘空间不足!"});
+    EXPECT_EQ(Listing(out.path()), "001.pe 002.pe 003.pe movie.hpe");
+}
+
+} // namespace
+} // namespace kestrin::engine
