@@ -6,5 +6,6 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev fonts-arphic-uming xvfb xauth time clang libclang-rt-14-dev man-db)
 packages+=(qt6-translations-l10n) # Qt's own texts (buttons, file chooser, menus) in Chinese
+packages+=(libssl-dev) # SHA-256 of the checksum files, through OpenSSL's EVP
 [ "${1:-}" = package ] && packages+=(dpkg-dev lintian desktop-file-utils appstream)
 exec bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
