@@ -65,7 +65,9 @@ TEST(ChecksumFile, LinesAsSha256sumWritesAndReadsThem) {
         SCOPED_TRACE(c.line);
         ChecksumEntry entry;
         ASSERT_EQ(ChecksumFile::ParseLine(c.line, entry), c.parses);
-        if (c.parses) EXPECT_EQ(entry.name, c.name);
+        if (c.parses) {
+            EXPECT_EQ(entry.name, c.name);
+        }
     }
     ChecksumEntry entry;
     Sha256Digest digest{};
@@ -159,7 +161,9 @@ TEST(ChecksumFile, MutatedFilesNeverCrash) {
         WriteFile(path, bytes);
         SetChecksums sums;
         std::optional<std::string> problem = sums.load(path, 2, "movie\\.avi");
-        if (problem) EXPECT_NE(problem->find(path), std::string::npos) << *problem;
+        if (problem) {
+            EXPECT_NE(problem->find(path), std::string::npos) << *problem;
+        }
     }
 }
 
