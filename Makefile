@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench install package clean windows-cli windows-cli-check
+.PHONY: all deps configure build run test bench bench-window install package clean windows-cli windows-cli-check
 
 all: build
 
@@ -24,6 +24,11 @@ test: build
 
 bench: build
 	@bash bench/run.sh $(BUILD)
+
+# The window's event loop during runs on the local disk and a throttled one (root for the latter).
+bench-window: build
+	@bash tools/setup-deps.sh bench
+	@bash bench/window-gaps.sh $(BUILD)
 
 install: build
 	@cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)

@@ -13,7 +13,8 @@ namespace kestrin::ui {
 //   longest 12.4 ms copying -> copying
 //   phase copying 12.4 ms
 //   phase idle 5.2 ms
-// Create it on the window's thread; it records nothing until then and costs nothing otherwise.
+// Create it on the window's thread; it counts from the loop's first turn, so the window's
+// showing is left out.
 class LoopGapRecorder {
   public:
     LoopGapRecorder(std::string path, std::function<std::string()> phase);

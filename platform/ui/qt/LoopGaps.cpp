@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace kestrin::ui {
 
@@ -24,7 +25,7 @@ struct LoopGapRecorder::Impl {
     std::string path;
     std::function<std::string()> phase;
     QTimer timer;
-    Clock::time_point lastTurn = Clock::now();
+    std::optional<Clock::time_point> lastTurn; // none before the first turn (the window's showing)
     std::string lastPhase;
     Clock::duration longest{};
     std::string longestFrom, longestTo;
@@ -32,8 +33,13 @@ struct LoopGapRecorder::Impl {
 
     void Turn() {
         const Clock::time_point now = Clock::now();
-        const Clock::duration gap = now - lastTurn;
         std::string current = phase();
+        if (!lastTurn) {
+            lastTurn = now;
+            lastPhase = std::move(current);
+            return;
+        }
+        const Clock::duration gap = now - *lastTurn;
         if (gap > longest) {
             longest = gap;
             longestFrom = lastPhase;
@@ -59,7 +65,6 @@ LoopGapRecorder::LoopGapRecorder(std::string path, std::function<std::string()> 
     : impl_(std::make_unique<Impl>()) {
     impl_->path = std::move(path);
     impl_->phase = std::move(phase);
-    impl_->lastPhase = impl_->phase();
     impl_->timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&impl_->timer, &QTimer::timeout, [impl = impl_.get()] { impl->Turn(); });
     impl_->timer.start(kTurnMilliseconds);
