@@ -202,19 +202,6 @@ class bt : public ui::UserControl {
 
     // Hook tables.
     std::vector<HookRecord> mHooks;
-
-    // Raises an event; returns false when its handler destroyed the button.
-    template <typename Handler, typename... Args>
-    bool Raise(const Handler& handler, Args&... args) {
-        std::weak_ptr<void> alive = mLife;
-        if (handler) {
-            auto call = handler; // the handler may replace itself
-            call(args...);
-        }
-        return !alive.expired();
-    }
-    std::weak_ptr<void> Alive() const { return mLife; }
-    std::shared_ptr<int> mLife = std::make_shared<int>(0);
 };
 
 } // namespace kestrin

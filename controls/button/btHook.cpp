@@ -8,6 +8,7 @@
 #include "controls/button/Trampoline.h"
 #include "controls/button/bt.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Raise.h"
 
 namespace kestrin {
 
@@ -136,7 +137,7 @@ void bt::zSubclass_Proc(bool, bool&, ui::LRESULT&, ui::HWND& lng_hWnd, ui::UINT&
         TrackMouseLeave(lng_hWnd);
         if (!mSpaceDown) mState = 1;
         Redraw();
-        Raise(Event.MouseEnter);
+        ui::Raise(*this, Event.MouseEnter);
         break;
     case WM_MOUSELEAVE:
         mHover = false;
@@ -144,7 +145,7 @@ void bt::zSubclass_Proc(bool, bool&, ui::LRESULT&, ui::HWND& lng_hWnd, ui::UINT&
             if (mEnabled) mState = 0;
             Redraw();
         }
-        Raise(Event.MouseLeave);
+        ui::Raise(*this, Event.MouseLeave);
         break;
     default:
         break;

@@ -28,6 +28,7 @@
 #include "controls/button/bt.h"
 
 #include "platform/ui/Platform.h"
+#include "platform/ui/Raise.h"
 
 namespace kestrin {
 
@@ -47,7 +48,7 @@ void bt::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     mLeftDown = true;
     if (mHover && mState != 2) mState = 2;
     Redraw();
-    Raise(Event.MouseDown, Button, Shift, X, Y);
+    ui::Raise(*this, Event.MouseDown, Button, Shift, X, Y);
 }
 
 void bt::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
@@ -57,7 +58,7 @@ void bt::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         const bool wasOver = mHover;
         mHover = false;
         // One leave per stay; a captured drag outside the button sends many moves.
-        if (wasOver && !Raise(Event.MouseLeave)) return;
+        if (wasOver && !ui::Raise(*this, Event.MouseLeave)) return;
     }
     TrackMouseLeave(hWnd());
     if (mHover) {
@@ -68,7 +69,7 @@ void bt::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
             mState = 1;
         Redraw();
     }
-    Raise(Event.MouseMove, Button, Shift, X, Y);
+    ui::Raise(*this, Event.MouseMove, Button, Shift, X, Y);
 }
 
 void bt::MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
@@ -78,10 +79,10 @@ void bt::MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
         if (X > 0 && Y > 0 && X < ScaleWidth() && Y < ScaleHeight()) {
             if (mCheckBoxMode) mValue = !mValue;
             Redraw();
-            if (!Raise(Event.Click)) return;
+            if (!ui::Raise(*this, Event.Click)) return;
         }
     }
-    Raise(Event.MouseUp, Button, Shift, X, Y);
+    ui::Raise(*this, Event.MouseUp, Button, Shift, X, Y);
 }
 
 void bt::DblClick() {
@@ -93,11 +94,11 @@ void bt::DblClick() {
     auto alive = Alive();
     MouseDown(mLastButton, mLastShift, mLastX, mLastY);
     if (alive.expired()) return;
-    Raise(Event.DblClick);
+    ui::Raise(*this, Event.DblClick);
 }
 
 void bt::KeyDown(std::int16_t KeyCode, std::int16_t Shift) {
-    if (KeyCode == ui::VK_RETURN && !Raise(Event.Click)) return;
+    if (KeyCode == ui::VK_RETURN && !ui::Raise(*this, Event.Click)) return;
     if (KeyCode == ui::VK_SPACE) {
         if (!mLeftDown) {
             if (Shift == ui::vbAltMask) return;
@@ -116,7 +117,7 @@ void bt::KeyDown(std::int16_t KeyCode, std::int16_t Shift) {
     }
     if (KeyCode == ui::VK_LEFT || KeyCode == ui::VK_UP) ui::SendKeys("+{TAB}");
     if (KeyCode == ui::VK_RIGHT || KeyCode == ui::VK_DOWN) ui::SendKeys("{TAB}");
-    Raise(Event.KeyDown, KeyCode, Shift);
+    ui::Raise(*this, Event.KeyDown, KeyCode, Shift);
 }
 
 void bt::KeyUp(std::int16_t KeyCode, std::int16_t Shift) {
@@ -132,8 +133,8 @@ void bt::KeyUp(std::int16_t KeyCode, std::int16_t Shift) {
         mState = 1;
     }
     Redraw();
-    if (click && !Raise(Event.Click)) return;
-    if (!Raise(Event.KeyUp, KeyCode, Shift)) return;
+    if (click && !ui::Raise(*this, Event.Click)) return;
+    if (!ui::Raise(*this, Event.KeyUp, KeyCode, Shift)) return;
     mSpaceDown = false;
     mLeftDown = false;
     // The space bar took the mouse capture; keep it only for a left button still held, or
@@ -156,7 +157,7 @@ void bt::AccessKeyPress(std::int16_t KeyAscii) {
     auto alive = Alive();
     ui::DoEvents();
     if (alive.expired()) return;
-    Raise(Event.Click);
+    ui::Raise(*this, Event.Click);
 }
 
 void bt::GotFocus() {

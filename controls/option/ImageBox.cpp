@@ -1,7 +1,7 @@
 #include "controls/option/ImageBox.h"
 
-#include "controls/option/RaiseEvent.h"
 #include "platform/gdi/Dc.h"
+#include "platform/ui/Raise.h"
 
 namespace kestrin {
 
@@ -25,19 +25,19 @@ void ImageBox::Paint() {
 }
 
 void ImageBox::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
-    RaiseEvent(Event.MouseDown, Button, Shift, X, Y);
+    ui::Raise(*this, Event.MouseDown, Button, Shift, X, Y);
 }
 
 void ImageBox::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
-    RaiseEvent(Event.MouseMove, Button, Shift, X, Y);
+    ui::Raise(*this, Event.MouseMove, Button, Shift, X, Y);
 }
 
 void ImageBox::MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
-    RaiseEvent(Event.MouseUp, Button, Shift, X, Y);
+    ui::Raise(*this, Event.MouseUp, Button, Shift, X, Y);
 }
 
 void ImageBox::Click() {
-    RaiseEvent(Event.Click);
+    ui::Raise(*this, Event.Click);
 }
 
 } // namespace kestrin

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "controls/option/RaiseEvent.h"
 #include "platform/gdi/Rounding.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Platform.h"
+#include "platform/ui/Raise.h"
 
 namespace kestrin {
 
@@ -175,7 +175,7 @@ void ua::Layout() {
 // ---- Input ----
 
 void ua::Click() {
-    RaiseEvent(Event.Click);
+    if (!ui::Raise(*this, Event.Click)) return;
     ClearGroup();
     Value(true);
 }
@@ -192,13 +192,13 @@ void ua::ClearGroup() {
 
 void ua::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     if (UserControl::Enabled()) ShowLook(GlyphLook::Pressed);
-    RaiseEvent(Event.MouseDown, Button, Shift, X, Y);
+    ui::Raise(*this, Event.MouseDown, Button, Shift, X, Y);
 }
 
 void ua::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     Timer1.SetEnabled(true);
     if (X < 0 || X > ScaleWidth() || Y < 0 || Y > ScaleHeight()) return;
-    RaiseEvent(Event.MouseMove, Button, Shift, X, Y);
+    if (!ui::Raise(*this, Event.MouseMove, Button, Shift, X, Y)) return;
     if (UserControl::Enabled()) ShowLook(Button == ui::vbLeftButton ? GlyphLook::Pressed : GlyphLook::Hover);
 }
 
@@ -212,19 +212,19 @@ void ua::ChildMouseMove(const ui::Control& child, std::int16_t Button, std::int1
 }
 
 void ua::MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
-    RaiseEvent(Event.MouseUp, Button, Shift, X, Y);
+    ui::Raise(*this, Event.MouseUp, Button, Shift, X, Y);
 }
 
 void ua::KeyDown(std::int16_t KeyCode, std::int16_t Shift) {
-    RaiseEvent(Event.KeyDown, KeyCode, Shift);
+    ui::Raise(*this, Event.KeyDown, KeyCode, Shift);
 }
 
 void ua::KeyUp(std::int16_t KeyCode, std::int16_t Shift) {
-    RaiseEvent(Event.KeyUp, KeyCode, Shift);
+    ui::Raise(*this, Event.KeyUp, KeyCode, Shift);
 }
 
 void ua::KeyPress(std::int16_t& KeyAscii) {
-    RaiseEvent(Event.KeyPress, KeyAscii);
+    ui::Raise(*this, Event.KeyPress, KeyAscii);
 }
 
 // Polls the cursor: once it is outside the control (the edges count as inside) the timer stops,
@@ -234,7 +234,7 @@ void ua::Timer1_Timer() {
     if (!ui::GetCursorPos(cursor) || !ui::ScreenToClient(hWnd(), cursor)) return;
     if (cursor.x >= 0 && cursor.y >= 0 && cursor.x <= ScaleWidth() && cursor.y <= ScaleHeight()) return;
     Timer1.SetEnabled(false);
-    RaiseEvent(Event.MouseOut);
+    if (!ui::Raise(*this, Event.MouseOut)) return;
     ShowNormalGlyph();
 }
 

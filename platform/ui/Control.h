@@ -2,6 +2,7 @@
 
 #include "platform/ui/Window.h"
 
+#include <memory>
 #include <string>
 
 namespace kestrin::ui {
@@ -71,6 +72,8 @@ class Control : public MessageTarget {
     virtual void WriteProperties(PropertyBag& bag);
     // False while the form sites the control and before its property set was read.
     bool Ready() const { return ready_; }
+    // Expires when the control is destroyed (see Raise).
+    std::weak_ptr<const void> Alive() const { return life_; }
 
   protected:
     Control(std::string kind, WindowKind windowKind);
@@ -83,6 +86,7 @@ class Control : public MessageTarget {
     Form* form_ = nullptr;
     bool ready_ = true;
     Window window_;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 } // namespace kestrin::ui

@@ -4,9 +4,12 @@
 #include "platform/ui/MouseArgs.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/PropertyBag.h"
+#include "platform/ui/Raise.h"
 #include "platform/ui/qt/LabelWidget.h"
 #include "platform/ui/qt/QtConvert.h"
 #include "platform/ui/qt/WindowBackend.h"
+
+#include <utility>
 
 namespace kestrin::ui {
 
@@ -88,46 +91,39 @@ void Label::WriteProperties(PropertyBag& bag) {
     bag.WriteProperty("WordWrap", wordWrap_, false);
 }
 
-void Label::RaiseMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
+bool Label::RaiseMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
     float x = static_cast<float>(GET_X_LPARAM(lParam));
     float y = static_cast<float>(GET_Y_LPARAM(lParam));
     std::int16_t shift = HeldShift();
     std::int16_t button = msg == WM_MOUSEMOVE ? HeldButtons(wParam) : ButtonOf(msg);
     switch (msg) {
     case WM_MOUSEMOVE:
-        if (Event.MouseMove) Event.MouseMove(button, shift, x, y);
-        break;
+        return Raise(*this, Event.MouseMove, button, shift, x, y);
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        if (Event.MouseDown) Event.MouseDown(button, shift, x, y);
-        break;
+        return Raise(*this, Event.MouseDown, button, shift, x, y);
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
-        if (Event.MouseUp) Event.MouseUp(button, shift, x, y);
-        break;
+        return Raise(*this, Event.MouseUp, button, shift, x, y);
     default:
-        break;
+        return true;
     }
 }
 
 LRESULT Label::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM lParam) {
-    RaiseMouse(msg, wParam, lParam);
+    if (!RaiseMouse(msg, wParam, lParam)) return 0;
     switch (msg) {
     case WM_LBUTTONDOWN:
         pressed_ = true;
         break;
     case WM_LBUTTONUP:
-        if (auto click = Event.Click; click && pressed_) {
-            pressed_ = false;
-            click();
-        }
-        pressed_ = false;
+        if (std::exchange(pressed_, false)) Raise(*this, Event.Click);
         break;
     case WM_LBUTTONDBLCLK:
         pressed_ = false;
-        if (auto dblClick = Event.DblClick) dblClick();
+        Raise(*this, Event.DblClick);
         break;
     default:
         break;

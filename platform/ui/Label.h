@@ -48,7 +48,8 @@ class Label : public PlainControl {
     // Greys the caption when the label itself is disabled; a label on a disabled control keeps
     // its ForeColor.
     void ApplyStyle() override;
-    void RaiseMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    // False when a handler destroyed the label.
+    bool RaiseMouse(UINT msg, WPARAM wParam, LPARAM lParam);
 
     std::string caption_;
     int alignment_ = 0;

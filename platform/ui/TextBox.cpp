@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/PropertyBag.h"
+#include "platform/ui/Raise.h"
 #include "platform/ui/qt/EditWidget.h"
 #include "platform/ui/qt/QtConvert.h"
 #include "platform/ui/qt/WindowBackend.h"
@@ -11,20 +12,17 @@ namespace kestrin::ui {
 
 namespace {
 
-void Raise(const std::function<void(std::int16_t&, std::int16_t&)>& handler, WPARAM key) {
-    if (!handler) return;
+void RaiseKey(const TextBox& box, const std::function<void(std::int16_t&, std::int16_t&)>& handler, WPARAM key) {
     auto code = static_cast<std::int16_t>(key);
     std::int16_t shift = HeldShift();
-    handler(code, shift);
+    Raise(box, handler, code, shift);
 }
 
 } // namespace
 
 // Window text on the window colour.
 TextBox::TextBox() : PlainControl("TextBox", WindowKind::TextBox, 0x80000008, 0x80000005) {
-    QObject::connect(&Edit(), &QLineEdit::textChanged, [this] {
-        if (auto change = Event.Change) change();
-    });
+    QObject::connect(&Edit(), &QLineEdit::textChanged, [this] { Raise(*this, Event.Change); });
     Surface().SetCanFocus(true);
     ApplyStyle();
 }
@@ -117,26 +115,26 @@ LRESULT TextBox::HandleMessage(Window&, UINT msg, WPARAM wParam, LPARAM) {
         // The form takes Enter for its default button before the box sees the character.
         if (wParam == VK_RETURN && Parent() && Parent()->PressDefault()) break;
         auto ascii = static_cast<std::int16_t>(wParam);
-        if (auto handler = Event.KeyPress) handler(ascii);
+        if (!Raise(*this, Event.KeyPress, ascii)) break;
         Edit().DefaultChar(static_cast<std::uint16_t>(ascii));
         break;
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        Raise(Event.KeyDown, wParam);
+        RaiseKey(*this, Event.KeyDown, wParam);
         break;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        Raise(Event.KeyUp, wParam);
+        RaiseKey(*this, Event.KeyUp, wParam);
         break;
     case WM_SYSCHAR:
         if (Parent()) Parent()->RouteAccessKey(static_cast<int>(wParam));
         break;
     case WM_SETFOCUS:
-        if (auto handler = Event.GotFocus) handler();
+        Raise(*this, Event.GotFocus);
         break;
     case WM_KILLFOCUS:
-        if (auto handler = Event.LostFocus) handler();
+        Raise(*this, Event.LostFocus);
         break;
     default:
         break;

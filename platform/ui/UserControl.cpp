@@ -151,11 +151,14 @@ void UserControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
         pressedInside_ = false;
         DblClick();
         break;
-    default: { // a button release
+    default: { // a button release; a MouseUp handler may destroy the control
+        std::weak_ptr<const void> alive = Alive();
         MouseUp(ButtonOf(msg), shift, x, y);
+        if (alive.expired()) break;
         const bool inside = x >= 0 && y >= 0 && x < ScaleWidth() && y < ScaleHeight();
-        if (msg == WM_LBUTTONUP && pressedInside_ && inside) Click();
+        const bool click = msg == WM_LBUTTONUP && pressedInside_ && inside;
         if (msg == WM_LBUTTONUP) pressedInside_ = false;
+        if (click) Click();
         break;
     }
     }
