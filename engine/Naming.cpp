@@ -1,17 +1,8 @@
 #include "engine/Naming.h"
 
 #include <cstdio>
-#include <string_view>
 
 namespace kestrin::engine {
-
-namespace {
-
-bool isSeparator(char c) {
-    return std::string_view(kPathSeparators).find(c) != std::string_view::npos;
-}
-
-} // namespace
 
 SourceName SplitSourceName(const std::string& path) {
     std::size_t slash = path.find_last_of(kPathSeparators);
@@ -39,10 +30,6 @@ std::int64_t PieceNumberOf(const std::string& name) {
         n = n * 10 + (name[i] - '0');
     }
     return n > 0 && PieceFileName(n) == name ? n : 0;
-}
-
-void EnsureTrailingBackslash(std::string& path) {
-    if (path.empty() || !isSeparator(path.back())) path += kPathSeparator;
 }
 
 std::string FolderOf(const std::string& path) {

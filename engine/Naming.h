@@ -1,19 +1,15 @@
 #pragma once
 
+#include "platform/file/Path.h"
+
 #include <cstdint>
 #include <string>
 
 namespace kestrin::engine {
 
-// The folder separator of paths on this system, and every character that ends a folder in a
-// path: Windows takes "/" as well as "\\", so a path typed either way finds its folder.
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-inline constexpr const char* kPathSeparators = "\\/";
-#else
-inline constexpr char kPathSeparator = '/';
-inline constexpr const char* kPathSeparators = "/";
-#endif
+using file::EnsureTrailingBackslash;
+using file::kPathSeparator;
+using file::kPathSeparators;
 
 struct SourceName {
     std::string name; // the file name with its extension: movie.avi
@@ -30,9 +26,6 @@ std::string PieceFileName(std::int64_t n);
 
 // The number n of a piece file name PieceFileName(n) gives, or 0 for any other name.
 std::int64_t PieceNumberOf(const std::string& name);
-
-// Appends the separator to a path that does not end with one; the empty path becomes "/".
-void EnsureTrailingBackslash(std::string& path);
 
 // The path up to and including its last separator, or "" when it has none.
 std::string FolderOf(const std::string& path);

@@ -1,6 +1,6 @@
 #include "window/MainN.h"
 
-#include "engine/Naming.h"
+#include "platform/file/Path.h"
 #include "platform/ui/Dialogs.h"
 
 namespace kestrin::MainN {
@@ -29,7 +29,7 @@ std::int16_t ShowNotice(const std::string& Text, std::int16_t Style) {
 }
 
 void EnsureTrailingBackslash(std::string& Path) {
-    engine::EnsureTrailingBackslash(Path);
+    file::EnsureTrailingBackslash(Path);
 }
 
 } // namespace kestrin::MainN

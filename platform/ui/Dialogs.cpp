@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/file/Path.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/qt/FileChooser.h"
 #include "platform/ui/qt/QtConvert.h"
@@ -131,7 +132,7 @@ std::vector<std::string> Dialogs::NameFilters(std::string_view filter) {
 }
 
 std::string Dialogs::WithTrailingSlash(std::string path) {
-    if (path.empty() || path.back() != '/') path += '/';
+    file::EnsureTrailingBackslash(path);
     return path;
 }
 
