@@ -33,12 +33,9 @@ RunResult MergeRun::run() {
 
 std::optional<RunResult> MergeRun::check() {
     if (!mInputs.GetFile) return RunResult{};
-    if (TrimTrailingBlanks(mInputs.txtPsd).empty() || !file::IsRegularFile(mInputs.txtPsd))
-        return mReporter.refuse(messages::kNoMergeIndex);
+    if (!NamesAFile(mInputs.txtPsd)) return mReporter.refuse(messages::kNoMergeIndex);
     if (TrimTrailingBlanks(mInputs.Text1).empty()) return mReporter.refuse(messages::kNoTargetFolder);
-    mFolder = mInputs.Text1;
-    EnsureTrailingBackslash(mFolder);
-    if (auto problem = TargetFolderProblem(mInputs.Text1, mFolder)) return mReporter.refuse(*problem);
+    if (auto problem = TakeTargetFolder(mInputs.Text1, mFolder)) return mReporter.refuse(*problem);
     return std::nullopt;
 }
 

@@ -41,7 +41,13 @@ std::optional<std::string> RunFolders::takeForReading(const std::string& readFol
     return std::nullopt;
 }
 
-std::optional<std::string> TargetFolderProblem(const std::string& typed, const std::string& folder) {
+bool NamesAFile(const std::string& typed) {
+    return !TrimTrailingBlanks(typed).empty() && file::IsRegularFile(typed);
+}
+
+std::optional<std::string> TakeTargetFolder(const std::string& typed, std::string& folder) {
+    folder = typed;
+    EnsureTrailingBackslash(folder);
     // "name/" names no file at all when name is a file or a broken link; ask about the name.
     std::string entry = folder;
     while (entry.size() > 1 && entry.back() == kPathSeparator)

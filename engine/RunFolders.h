@@ -23,7 +23,11 @@ class RunFolders {
     file::FolderLock mRead;
 };
 
-// Why folder (as the user typed it) is no folder to save into, or nothing when it is one.
-std::optional<std::string> TargetFolderProblem(const std::string& typed, const std::string& folder);
+// Whether the text of a file box names a file that exists; trailing blanks alone name nothing.
+bool NamesAFile(const std::string& typed);
+
+// The target folder as the user typed it, with its trailing separator, goes to folder; the
+// answer is the message to refuse the run with when that is no folder to save into.
+std::optional<std::string> TakeTargetFolder(const std::string& typed, std::string& folder);
 
 } // namespace kestrin::engine

@@ -52,13 +52,10 @@ RunResult SplitRun::run() {
 
 std::optional<RunResult> SplitRun::check() {
     if (!mInputs.opDelFale) return RunResult{};
-    if (TrimTrailingBlanks(mInputs.txtPsd).empty() || !file::IsRegularFile(mInputs.txtPsd))
-        return mReporter.refuse(messages::kNoSplitSource);
+    if (!NamesAFile(mInputs.txtPsd)) return mReporter.refuse(messages::kNoSplitSource);
     if (TrimTrailingBlanks(mInputs.Text1).empty()) return mReporter.refuse(messages::kNoTargetFolder);
     if (!(Value(mInputs.Text2) >= 1)) return mReporter.refuse(messages::kSizeBelowOne);
-    mFolder = mInputs.Text1;
-    EnsureTrailingBackslash(mFolder);
-    if (auto problem = TargetFolderProblem(mInputs.Text1, mFolder)) return mReporter.refuse(*problem);
+    if (auto problem = TakeTargetFolder(mInputs.Text1, mFolder)) return mReporter.refuse(*problem);
     mName = SplitSourceName(mInputs.txtPsd);
     if (!IndexFile::IsStorableName(mName.name)) return mReporter.refuse(messages::UnstorableName(mName.name));
     mIndexPath = mFolder + mName.base + ".hpe";
