@@ -8,6 +8,7 @@
 #include "engine/SplitRun.h"
 #include "platform/gdi/Color.h"
 #include "platform/ui/ControlRegistry.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LoopGaps.h"
@@ -24,8 +25,8 @@ namespace kestrin {
 
 namespace {
 
-constexpr std::int16_t kNoticeStyle = 64;    // information icon, OK button
-constexpr std::int32_t kChooserFlags = 8198; // create-prompt, hide-read-only, overwrite-prompt
+constexpr std::int16_t kNoticeStyle = ui::vbOKOnly | ui::vbInformation;
+constexpr std::int32_t kChooserFlags = ui::OFN_CREATEPROMPT | ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT;
 constexpr gdi::COLORREF kBoxFrameColor = gdi::RGB(84, 165, 213);
 
 void RegisterControls(ui::ControlRegistry& registry) {

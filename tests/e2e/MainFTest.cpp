@@ -198,6 +198,7 @@ TEST_F(MainFTest, MergeInMergeModeJoinsThePiecesIntoAnotherFolder) {
     ASSERT_EQ(script.Files().size(), 2u);
     EXPECT_EQ(script.Files()[1].filter, "准备合并文件(*.hpe)|*.hpe");
     EXPECT_EQ(script.Files()[1].title, "打开文件");
+    EXPECT_EQ(script.Files()[1].flags, 8198u);
     std::filesystem::create_directories(temp / "joined");
     ChooseFolder(temp / "joined/");
     window.barValues.clear();
