@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// The procedures the window and the runs share to talk to the user: the file and folder
-// choosers, the message box, and the folder-path rule.
+// The procedures the window uses to talk to the user: the file and folder choosers, the
+// message box, and the folder-path rule.
 namespace kestrin::MainN {
 
 // Shows the open chooser when FileName is empty on entry, else the save chooser. Filter is

@@ -19,8 +19,8 @@ using ui::WM_MOUSELEAVE;
 using ui::WM_MOUSEMOVE;
 using ui::WM_NCACTIVATE;
 
-// Adds a message to a table once. Returns false when an existing entry already held it or a
-// free entry took it.
+// Adds a message to a table once: a free entry (0) before it takes it, else it is appended.
+// -1 stands for every message and makes the count -1.
 void AddMessage(std::vector<std::int32_t>& table, int& count, std::int32_t uMsg) {
     if (uMsg == -1) {
         count = -1;
