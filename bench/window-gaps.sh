@@ -4,7 +4,9 @@
 #   - a SIZE_MIB split (100 MB pieces) and its merge on the local disk;
 #   - a THROTTLED_MIB split and merge whose target folder is on a loop device whose writes the
 #     blkio (cgroup v1) or io (cgroup v2) controller limits to RATE_MB MB/s (root only);
-#   - a file dialog opened during a split: the bytes written while it is open;
+#   - a file dialog opened during a split whose source is read from the throttled device (at
+#     RATE_MB MB/s, its cached pages dropped, so the copying lasts): the bytes the split writes
+#     while the dialog is open;
 #   - the window closed during a merge's final flush: the time from the flush's return to the
 #     program's end.
 # Each run prints the longest gap and the phase it began and ended in (idle, copying, flushing,
@@ -31,7 +33,10 @@ loop=
 throttle_file=
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-  if [ -n "$throttle_file" ]; then echo "$(device_of "$loop") 0" > "$throttle_file" || true; fi
+  if [ -n "$throttle_file" ]; then
+    echo "$(device_of "$loop") 0" > "$throttle_file/blkio.throttle.write_bps_device" || true
+    echo "$(device_of "$loop") 0" > "$throttle_file/blkio.throttle.read_bps_device" || true
+  fi
   if [ -n "$loop" ]; then umount "$work/slow" 2> /dev/null || true; losetup -d "$loop" || true; fi
   rm -rf "$work"
 }
@@ -161,7 +166,12 @@ measure_close_in_flush() { # INDEX FOLDER
   wait "$tracer" || true
   # The longest fsync is the output's flush: its start plus its duration is its return.
   awk -v pid="$app_pid" -v closed="$closed" '
-    /fsync\(/ { d = $NF; gsub(/[<>]/, "", d); if (d + 0 > longest) { longest = d + 0; end = $2 + d } }
+    # A call another thread interrupts is logged "fsync(12 <unfinished ...>" at its start and
+    # "<... fsync resumed>) = 0 <26.87>" at its return.
+    /fsync/ && /<[0-9.]+>$/ {
+      d = $NF; gsub(/[<>]/, "", d)
+      if (d + 0 > longest) { longest = d + 0; end = /resumed/ ? $2 : $2 + d }
+    }
     $1 == pid && /\+\+\+ exited/ { exited = $2 }
     END { printf "%-34s closed %.1f s before the flush returned; the program ended %d ms after it\n",
                  "merge, closed in the final flush", end - closed, (exited - end) * 1000 }' "$trace"
@@ -176,15 +186,16 @@ throttle() {
   loop=$(losetup -f --show "$image" 2> /dev/null) || { echo "throttled cases skipped: no loop device"; return 1; }
   mkfs.ext4 -q -F "$loop" && mkdir -p "$work/slow" && mount "$loop" "$work/slow"
   if [ -w /sys/fs/cgroup/blkio/blkio.throttle.write_bps_device ]; then
-    throttle_file=/sys/fs/cgroup/blkio/blkio.throttle.write_bps_device
-    echo "$(device_of "$loop") $bps" > "$throttle_file"
-    echo "throttle: cgroup v1 blkio.throttle.write_bps_device = $bps B/s on $loop (all writes to it)"
+    throttle_file=/sys/fs/cgroup/blkio
+    echo "$(device_of "$loop") $bps" > "$throttle_file/blkio.throttle.write_bps_device"
+    echo "$(device_of "$loop") $bps" > "$throttle_file/blkio.throttle.read_bps_device"
+    echo "throttle: cgroup v1 blkio.throttle.{write,read}_bps_device = $bps B/s on $loop (in the root cgroup, so the kernel's writeback is limited too)"
   elif [ -w /sys/fs/cgroup/io.max ] || grep -qw io /sys/fs/cgroup/cgroup.controllers 2> /dev/null; then
     mkdir -p /sys/fs/cgroup/kestrin-bench
     echo +io > /sys/fs/cgroup/cgroup.subtree_control
-    echo "$(device_of "$loop") wbps=$bps" > /sys/fs/cgroup/kestrin-bench/io.max
+    echo "$(device_of "$loop") wbps=$bps rbps=$bps" > /sys/fs/cgroup/kestrin-bench/io.max
     echo $$ > /sys/fs/cgroup/kestrin-bench/cgroup.procs
-    echo "throttle: cgroup v2 io.max wbps=$bps on $loop (this script's cgroup)"
+    echo "throttle: cgroup v2 io.max wbps=$bps rbps=$bps on $loop (this script's cgroup)"
   else
     echo "throttled cases skipped: no blkio or io controller"; return 1
   fi
@@ -222,7 +233,14 @@ if wanted throttled; then
   cmp -s "$work/small/source.bin" "$work/slow/joined/source.bin" || { echo "the merge differs from the source" >&2; exit 1; }
   rm -f "$work/slow/joined/"*
 fi
-wanted dialog && measure_dialog "$work/small/source.bin" "$work/slow/pieces"
+if wanted dialog; then
+  cp "$work/small/source.bin" "$work/slow/source.bin"
+  sync
+  dd if="$work/slow/source.bin" iflag=nocache count=0 status=none # its pages leave the cache
+  mkdir -p "$work/dialog"
+  measure_dialog "$work/slow/source.bin" "$work/dialog"
+  rm -rf "$work/dialog" "$work/slow/source.bin"
+fi
 rm -rf "$work/slow/pieces"
 sync
 wanted close && measure_close_in_flush "$work/small/source.hpe" "$work/slow/joined"

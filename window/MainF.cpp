@@ -207,7 +207,10 @@ void MainF::tQueries_Click() {
 // Closing stops a run and waits for it, the window still painting meanwhile; a stopped run
 // removes what it had begun (a piece cut short, the merge's temporary file).
 void MainF::QueryUnload(bool& cancel) {
-    cancel = false;
+    // Asked again while waiting for the stopped run (a second click on the close box): the
+    // first close goes on and ends the window.
+    cancel = mClosing && Running();
+    if (cancel) return;
     mClosing = true;
     mWorker.StopAndWait();
 }

@@ -344,9 +344,9 @@ std::vector<std::string> RunOutputs(const std::string& folder) {
 }
 
 // Closing the window while the run is held at a point stops the run: the window waits for it and
-// shows nothing more. Stopped while copying, a run leaves no index, no joined file and no
-// temporary file. Closed in the last flush, the run stops at its next yield, unless the flush
-// ends first: then the set is complete, never half done.
+// shows nothing more, and closing it again meanwhile changes nothing. Stopped while copying, a
+// run leaves no index, no joined file and no temporary file. Closed in the last flush, the run
+// stops at its next yield, unless the flush ends first: then the set is complete, never half done.
 TEST_F(MainFTest, ClosingDuringARunStopsItAndLeavesNoIndexNorTemporaryFile) {
     struct Case {
         const char* name;
@@ -381,9 +381,15 @@ TEST_F(MainFTest, ClosingDuringARunStopsItAndLeavesNoIndexNorTemporaryFile) {
         RunGate gate(c.op, c.pathPart);
         ClickOn(c.merge ? static_cast<ui::Control&>(*closing.Command3) : *closing.Command2);
         ui::ProcessEventsUntil([&] { return gate.Held() && closing.barValues.size() == c.shown.size(); });
-        // The gate opens from the window's events, once the window waits for the stopped run.
-        ui::PostToWindowThread([&gate] { gate.Open(); });
-        closing.Unload();
+        // The gate opens from the window's events, once the window waits for the stopped run;
+        // a second close meanwhile leaves the ending to the first.
+        bool closedAgain = true;
+        ui::PostToWindowThread([&] {
+            closedAgain = closing.Unload();
+            gate.Open();
+        });
+        EXPECT_TRUE(closing.Unload());
+        EXPECT_FALSE(closedAgain);
         EXPECT_FALSE(gate.TimedOut());
         EXPECT_FALSE(closing.Loaded());
         EXPECT_FALSE(closing.Running());
