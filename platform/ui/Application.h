@@ -14,7 +14,7 @@ class Application {
     int Run();
     static void Quit(int exitCode = 0);
     // Creates the application object when there is none yet (tests, tools); the host platform is
-    // Qt's choice (QT_QPA_PLATFORM, e.g. "offscreen").
+    // the backend's choice (with Qt: QT_QPA_PLATFORM, e.g. "offscreen").
     static void Ensure();
 
   private:

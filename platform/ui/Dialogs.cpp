@@ -1,16 +1,8 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/file/Path.h"
-#include "platform/ui/Window.h"
-#include "platform/ui/qt/FileChooser.h"
-#include "platform/ui/qt/QtConvert.h"
-#include "platform/ui/qt/WindowBackend.h"
+#include "platform/ui/Host.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
-
-#include <array>
 #include <utility>
 
 namespace kestrin::ui {
@@ -20,54 +12,6 @@ namespace {
 Dialogs::Responder& CurrentResponder() {
     static Dialogs::Responder responder;
     return responder;
-}
-
-QWidget* OwnerWidget(HWND owner) {
-    if (Window* window = Window::FromHandle(owner)) return window->TopLevel().Backend().Widget();
-    return QApplication::activeWindow();
-}
-
-constexpr std::array<std::pair<QMessageBox::StandardButton, int>, 7> kAnswers{{
-    {QMessageBox::Ok, vbOK},
-    {QMessageBox::Cancel, vbCancel},
-    {QMessageBox::Abort, vbAbort},
-    {QMessageBox::Retry, vbRetry},
-    {QMessageBox::Ignore, vbIgnore},
-    {QMessageBox::Yes, vbYes},
-    {QMessageBox::No, vbNo},
-}};
-
-// The buttons of style & 7, in the order the platform shows them.
-QMessageBox::StandardButtons ButtonsOf(int style) {
-    switch (style & 7) {
-    case vbOKCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case vbAbortRetryIgnore:
-        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case vbYesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case vbYesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case vbRetryCancel:
-        return QMessageBox::Retry | QMessageBox::Cancel;
-    default:
-        return QMessageBox::Ok;
-    }
-}
-
-QMessageBox::Icon IconOf(int style) {
-    switch (style & 0x70) {
-    case vbCritical:
-        return QMessageBox::Critical;
-    case vbQuestion:
-        return QMessageBox::Question;
-    case vbExclamation:
-        return QMessageBox::Warning;
-    case vbInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -90,28 +34,19 @@ void Dialogs::SetResponder(Responder responder) {
 int Dialogs::MessageBox(std::string_view text, int style, std::string_view title) {
     if (const auto& answer = CurrentResponder().messageBox)
         return answer(MessageBoxRequest{std::string(text), style, std::string(title)});
-    QMessageBox box(IconOf(style), QtConvert::ToQString(title), QtConvert::ToQString(text), ButtonsOf(style),
-                    OwnerWidget(0));
-    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (auto [button, code] : kAnswers)
-        if (button == pressed) return code;
-    // Closed without a button: the box's cancel answer, or OK when it has only OK.
-    return (style & 7) == vbOKOnly ? vbOK : vbCancel;
+    return host::MessageBox(text, style, title);
 }
 
 std::string Dialogs::ChooseFile(const FileRequest& request) {
     if (const auto& answer = CurrentResponder().file) return answer(request);
-    QFileDialog dialog(OwnerWidget(0));
-    FileChooser::SetUp(dialog, request);
-    return FileChooser::Show(dialog);
+    return host::ChooseFile(request);
 }
 
 std::string Dialogs::ChooseFolder(const FolderRequest& request) {
     if (const auto& answer = CurrentResponder().folder) return answer(request);
-    QFileDialog dialog(OwnerWidget(request.owner));
-    FileChooser::SetUp(dialog, request);
-    const std::string folder = FileChooser::Show(dialog);
-    return folder.empty() ? folder : WithTrailingSlash(folder);
+    const std::string folder = host::ChooseFolder(request);
+    if (folder.empty()) return {};
+    return WithTrailingSlash(folder);
 }
 
 std::vector<std::string> Dialogs::NameFilters(std::string_view filter) {

@@ -7,15 +7,10 @@
 #include "platform/gdi/Picture.h"
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/FormDescription.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/UserControl.h"
-#include "platform/ui/qt/QtConvert.h"
-#include "platform/ui/qt/WindowBackend.h"
-
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 #include <algorithm>
 
@@ -55,7 +50,7 @@ Form::~Form() {
 
 void Form::SetCaption(std::string caption) {
     caption_ = std::move(caption);
-    window_.Backend().Widget()->setWindowTitle(QtConvert::ToQString(caption_));
+    window_.Backend().SetTitle(caption_);
 }
 
 int Form::ScaleWidth() const {
@@ -71,12 +66,7 @@ void Form::SetClientSize(int widthTwips, int heightTwips) {
 
 void Form::SetIcon(std::shared_ptr<gdi::Picture> icon) {
     icon_ = std::move(icon);
-    QWidget* widget = window_.Backend().Widget();
-    if (!icon_ || icon_->Image.Empty()) {
-        widget->setWindowIcon(QIcon());
-        return;
-    }
-    widget->setWindowIcon(QIcon(QtConvert::ToCursor(*icon_).pixmap()));
+    window_.Backend().SetIcon(icon_.get());
 }
 
 const gdi::Font& Form::Font() const {
@@ -250,7 +240,7 @@ void Form::Show() {
     // The first control in tab order starts with the focus.
     const std::vector<Control*> order = TabOrder();
     if (!ActiveControl() && !order.empty()) order.front()->Surface().SetFocus();
-    window_.Backend().Widget()->activateWindow();
+    window_.Backend().Activate();
 }
 
 void Form::Hide() {
@@ -269,12 +259,12 @@ bool Form::Unload() {
     // The program ends with its last form.
     if (LoadedForms().empty() || std::none_of(LoadedForms().begin(), LoadedForms().end(),
                                               [](Form* f) { return f->Surface().Visible(); }))
-        QApplication::quit();
+        host::RequestQuit();
     return true;
 }
 
 bool Form::Active() const {
-    return window_.Backend().Widget()->isActiveWindow();
+    return window_.Backend().Active();
 }
 
 void Form::QueryUnload(bool&) {}

@@ -1,13 +1,11 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/MouseArgs.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Raise.h"
-#include "platform/ui/qt/LabelWidget.h"
-#include "platform/ui/qt/QtConvert.h"
-#include "platform/ui/qt/WindowBackend.h"
 
 #include <utility>
 
@@ -20,10 +18,6 @@ Label::Label() : PlainControl("Label", WindowKind::Label, 0x80000012, 0x8000000F
 }
 
 Label::~Label() = default;
-
-LabelWidget& Label::Widget() const {
-    return *static_cast<LabelWidget*>(Surface().Backend().Widget());
-}
 
 std::string Label::ShownText(const std::string& caption) {
     std::string shown;
@@ -39,15 +33,12 @@ std::string Label::ShownText(const std::string& caption) {
 
 void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
-    Widget().setText(QtConvert::ToQString(ShownText(caption)));
+    Surface().Backend().SetText(ShownText(caption));
 }
 
 void Label::SetAlignment(int alignment) {
     alignment_ = alignment;
-    const Qt::Alignment horizontal = alignment == 1   ? Qt::AlignRight
-                                     : alignment == 2 ? Qt::AlignHCenter
-                                                      : Qt::AlignLeft;
-    Widget().setAlignment(horizontal | Qt::AlignTop);
+    Surface().Backend().SetAlignment(alignment);
 }
 
 void Label::SetBackStyle(int style) {
@@ -57,17 +48,13 @@ void Label::SetBackStyle(int style) {
 
 void Label::SetWordWrap(bool wrap) {
     wordWrap_ = wrap;
-    Widget().setWordWrap(wrap);
+    Surface().Backend().SetWordWrap(wrap);
 }
 
 void Label::ApplyStyle() {
-    const QString background =
-        backStyle_ == 0 ? QString("transparent") : QtConvert::ToQColor(BackColor()).name();
-    // The label's own flag, not Qt's disabled state, which a disabled parent also sets.
-    const QString text = Enabled() ? QtConvert::ToQColor(ForeColor()).name() : QString("#6D6D6D");
-    Widget().setStyleSheet(
-        QString("QLabel { background-color: %1; color: %2; padding: 0px; margin: 0px; border: none; }")
-            .arg(background, text));
+    // The label's own flag, not the host's disabled state, which a disabled parent also sets.
+    const gdi::COLORREF text = Enabled() ? ToRgb(ForeColor(), gdi::RGB(0, 0, 0)) : gdi::RGB(0x6D, 0x6D, 0x6D);
+    Surface().Backend().SetLabelLook(backStyle_ == 0, ToRgb(BackColor(), gdi::RGB(0, 0, 0)), text);
 }
 
 void Label::InitProperties() {

@@ -8,8 +8,6 @@
 
 namespace kestrin::ui {
 
-class LabelWidget;
-
 // The plain label: a caption ("&&" shows "&", a single "&" marks the access key and is not shown).
 class Label : public PlainControl {
   public:
@@ -44,7 +42,6 @@ class Label : public PlainControl {
     LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    LabelWidget& Widget() const;
     // Greys the caption when the label itself is disabled; a label on a disabled control keeps
     // its ForeColor.
     void ApplyStyle() override;

@@ -2,8 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/PropertyBag.h"
-#include "platform/ui/qt/QtConvert.h"
-#include "platform/ui/qt/WindowBackend.h"
+#include "platform/ui/Host.h"
 
 namespace kestrin::ui {
 
@@ -13,7 +12,7 @@ PlainControl::PlainControl(std::string kind, WindowKind windowKind, OLE_COLOR fo
 
 void PlainControl::SetFont(const gdi::Font& font) {
     font_ = font;
-    Surface().Backend().Widget()->setFont(QtConvert::ToQFont(font));
+    Surface().Backend().SetFont(font);
 }
 
 void PlainControl::SetForeColor(OLE_COLOR color) {

@@ -1,14 +1,9 @@
 #include "platform/ui/Platform.h"
 
+#include "platform/file/Utf8.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Window.h"
-#include "platform/ui/qt/KeyMap.h"
-#include "platform/ui/qt/WindowBackend.h"
-
-#include <QApplication>
-#include <QCursor>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -22,14 +17,38 @@ namespace {
 HWND gCapture = 0;
 HCURSOR gCursor = 0;
 
-HWND HandleOf(const QWidget* widget) {
-    Window* window = WindowBackend::WindowOf(widget);
+HWND HandleOf(const Window* window) {
     return window ? window->hWnd() : 0;
 }
 
 std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::string Upper(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text)
+        out += c < 128 ? static_cast<char>(std::toupper(c)) : '?';
+    return out;
+}
+
+// UTF-16 of UTF-8 text; a byte that starts no valid character reads as U+FFFD.
+std::u16string Utf16(std::string_view text) {
+    std::u16string out;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = file::Utf8::Read(text, at, cp);
+        if (length == 0) cp = 0xFFFD;
+        at += length == 0 ? 1 : length;
+        if (cp >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
     return out;
 }
 
@@ -63,21 +82,9 @@ constexpr std::array<std::pair<const char*, int>, 12> kNamedKeys{{
 }};
 
 Form* FocusForm() {
-    Window* window = WindowBackend::WindowOf(QApplication::focusWidget());
-    if (!window) window = WindowBackend::WindowOf(QApplication::activeWindow());
+    Window* window = host::FocusWindow();
+    if (!window) window = host::ActiveWindow();
     return window ? dynamic_cast<Form*>(window->TopLevel().Target()) : nullptr;
-}
-
-void PressKey(int virtualKey, bool shift, std::u16string_view text) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) return;
-    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    const QString qtext = QString::fromStdU16String(std::u16string(text));
-    const int key = KeyMap::ToQtKey(virtualKey);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, qtext);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, qtext);
-    QApplication::sendEvent(target, &release);
 }
 
 bool SendNamedKey(std::string_view name, bool shift) {
@@ -88,7 +95,7 @@ bool SendNamedKey(std::string_view name, bool shift) {
             return form && form->MoveFocus(!shift);
         }
         const char16_t text = vk == VK_RETURN ? u'\r' : vk == VK_ESCAPE ? u'\x1b' : vk == VK_BACK ? u'\b' : 0;
-        PressKey(vk, shift, text ? std::u16string_view(&text, 1) : std::u16string_view());
+        host::PressKey(vk, shift, text ? std::u16string_view(&text, 1) : std::u16string_view());
         return true;
     }
     return false;
@@ -97,13 +104,12 @@ bool SendNamedKey(std::string_view name, bool shift) {
 } // namespace
 
 bool GetCursorPos(POINTAPI& point) {
-    const QPoint p = QCursor::pos();
-    point = {p.x(), p.y()};
+    host::CursorPos(point.x, point.y);
     return true;
 }
 
 HWND WindowFromPoint(POINTAPI point) {
-    return HandleOf(QApplication::widgetAt(point.x, point.y));
+    return HandleOf(host::WindowAt(point.x, point.y));
 }
 
 bool ScreenToClient(HWND handle, POINTAPI& point) {
@@ -124,29 +130,28 @@ HWND SetCapture(HWND handle) {
     const HWND previous = GetCapture();
     Window* window = Window::FromHandle(handle);
     if (!window) return previous;
-    if (Window* old = Window::FromHandle(gCapture)) old->Backend().Widget()->releaseMouse();
+    if (Window* old = Window::FromHandle(gCapture)) old->Backend().ReleaseMouse();
     gCapture = handle;
     // Only a held button takes the mouse from every other window; the capture ends with the
     // buttons' release, so a capture taken at the keyboard never locks the mouse in.
-    if (QApplication::mouseButtons() != Qt::NoButton && window->Backend().Widget()->isVisible())
-        window->Backend().Widget()->grabMouse();
+    if (host::MouseButtonHeld() && window->Backend().Shown()) window->Backend().GrabMouse();
     return previous;
 }
 
 HWND GetCapture() {
     if (gCapture && Window::FromHandle(gCapture)) return gCapture;
     // A button held over a window captures the mouse to it, as on the classic platform.
-    return HandleOf(QWidget::mouseGrabber());
+    return HandleOf(host::MouseGrabber());
 }
 
 bool ReleaseCapture() {
-    if (Window* window = Window::FromHandle(gCapture)) window->Backend().Widget()->releaseMouse();
+    if (Window* window = Window::FromHandle(gCapture)) window->Backend().ReleaseMouse();
     gCapture = 0;
     return true;
 }
 
 HWND GetFocus() {
-    return HandleOf(QApplication::focusWidget());
+    return HandleOf(host::FocusWindow());
 }
 
 HWND SetFocus(HWND handle) {
@@ -156,7 +161,7 @@ HWND SetFocus(HWND handle) {
 }
 
 HWND GetActiveWindow() {
-    return HandleOf(QApplication::activeWindow());
+    return HandleOf(host::ActiveWindow());
 }
 
 HCURSOR LoadCursor(int cursorId) {
@@ -215,8 +220,7 @@ bool GetVersionEx(OSVERSIONINFO& info) {
 }
 
 bool SendKeys(std::string_view keys) {
-    const std::u16string text =
-        QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size())).toStdU16String();
+    const std::u16string text = Utf16(keys);
     bool shift = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -227,13 +231,12 @@ bool SendKeys(std::string_view keys) {
         if (c == u'{') {
             const std::size_t end = text.find(u'}', i + 1);
             if (end == std::u16string::npos) return false;
-            const std::string name =
-                QString::fromStdU16String(text.substr(i + 1, end - i - 1)).toUpper().toStdString();
+            const std::string name = Upper(std::u16string_view(text).substr(i + 1, end - i - 1));
             if (!SendNamedKey(name, shift)) return false;
             i = end;
         } else {
             const int vk = (c < 128 && std::isalnum(c)) ? std::toupper(c) : 0;
-            PressKey(vk, shift, std::u16string_view(&text[i], 1));
+            host::PressKey(vk, shift, std::u16string_view(&text[i], 1));
         }
         shift = false;
     }
@@ -241,18 +244,18 @@ bool SendKeys(std::string_view keys) {
 }
 
 void DoEvents() {
-    QApplication::processEvents(QEventLoop::AllEvents);
+    host::ProcessEvents();
 }
 
 bool IsKeyDown(int virtualKey) {
-    const Qt::KeyboardModifiers modifiers = KeyMap::Held();
+    const int held = host::HeldShift();
     switch (virtualKey) {
     case VK_SHIFT:
-        return modifiers & Qt::ShiftModifier;
+        return held & vbShiftMask;
     case VK_CONTROL:
-        return modifiers & Qt::ControlModifier;
+        return held & vbCtrlMask;
     case VK_MENU:
-        return modifiers & Qt::AltModifier;
+        return held & vbAltMask;
     default:
         return false;
     }

@@ -1,12 +1,10 @@
 #include "platform/ui/TextBox.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Raise.h"
-#include "platform/ui/qt/EditWidget.h"
-#include "platform/ui/qt/QtConvert.h"
-#include "platform/ui/qt/WindowBackend.h"
 
 namespace kestrin::ui {
 
@@ -22,24 +20,23 @@ void RaiseKey(const TextBox& box, const std::function<void(std::int16_t&, std::i
 
 // Window text on the window colour.
 TextBox::TextBox() : PlainControl("TextBox", WindowKind::TextBox, 0x80000008, 0x80000005) {
-    QObject::connect(&Edit(), &QLineEdit::textChanged, [this] { Raise(*this, Event.Change); });
+    Edit().SetChangeHandler([this] { Raise(*this, Event.Change); });
     Surface().SetCanFocus(true);
     ApplyStyle();
 }
 
 TextBox::~TextBox() = default;
 
-EditWidget& TextBox::Edit() const {
-    return *static_cast<EditWidget*>(Surface().Backend().Widget());
+WindowHost& TextBox::Edit() const {
+    return Surface().Backend();
 }
 
 std::string TextBox::Text() const {
-    return Edit().text().toStdString();
+    return Edit().Text();
 }
 
 void TextBox::SetText(const std::string& text) {
-    const QString q = QtConvert::ToQString(text);
-    if (Edit().text() != q) Edit().setText(q);
+    Edit().SetText(text);
 }
 
 void TextBox::SetAppearance(int appearance) {
@@ -54,36 +51,28 @@ void TextBox::SetBorderStyle(int style) {
 
 void TextBox::SetLocked(bool locked) {
     locked_ = locked;
-    Edit().setReadOnly(locked);
+    Edit().SetReadOnly(locked);
 }
 
 void TextBox::SetMaxLength(int length) {
     maxLength_ = length;
-    Edit().setMaxLength(length > 0 ? length : 32767);
+    Edit().SetMaxLength(length > 0 ? length : 32767);
 }
 
 int TextBox::SelStart() const {
-    return Edit().cursorPosition();
+    return Edit().CaretPosition();
 }
 
 void TextBox::SetSelStart(int start) {
-    Edit().setCursorPosition(start);
+    Edit().SetCaretPosition(start);
 }
 
 void TextBox::ApplyStyle() {
-    QString border = "border: none;";
-    if (borderStyle_ == 1 && appearance_ == 0) {
-        border = "border: 1px solid #000000;";
-    } else if (borderStyle_ == 1) {
-        // The sunken edge: shadow above and left, highlight below and right.
-        border =
-            "border-width: 2px; border-style: solid; border-top-color: #A0A0A0; border-left-color: #A0A0A0;"
-            " border-bottom-color: #FFFFFF; border-right-color: #FFFFFF;";
-    }
-    Edit().setStyleSheet(
-        QString("QLineEdit { %1 padding: 0px; margin: 0px; background-color: %2; color: %3; }"
-                " QLineEdit:disabled { color: #6D6D6D; }")
-            .arg(border, QtConvert::ToQColor(BackColor()).name(), QtConvert::ToQColor(ForeColor()).name()));
+    const EditBorder border = borderStyle_ != 1  ? EditBorder::None
+                              : appearance_ == 0 ? EditBorder::Single
+                                                 : EditBorder::Sunken;
+    Edit().SetEditLook(border, ToRgb(BackColor(), gdi::RGB(0, 0, 0)), ToRgb(ForeColor(), gdi::RGB(0, 0, 0)),
+                       gdi::RGB(0x6D, 0x6D, 0x6D));
 }
 
 void TextBox::InitProperties() {

@@ -1,19 +1,14 @@
 #include "platform/ui/Timer.h"
 
-#include <QTimer>
+#include "platform/ui/Host.h"
 
 namespace kestrin::ui {
 
-struct Timer::Impl {
-    QTimer timer;
-};
-
-Timer::Timer() : impl_(std::make_unique<Impl>()) {
-    QObject::connect(&impl_->timer, &QTimer::timeout, [this] {
-        // Tick may disable or re-arm the timer; a copy keeps the handler alive while it runs.
-        if (auto tick = Tick) tick();
-    });
-}
+Timer::Timer()
+    : host_(CreateTimerHost([this] {
+          // Tick may disable or re-arm the timer; a copy keeps the handler alive while it runs.
+          if (auto tick = Tick) tick();
+      })) {}
 
 Timer::~Timer() = default;
 
@@ -30,9 +25,9 @@ void Timer::SetEnabled(bool enabled) {
 void Timer::Apply() {
     // Setting either property restarts the count, as the classic timer does.
     if (enabled_ && interval_ > 0)
-        impl_->timer.start(interval_);
+        host_->Start(interval_);
     else
-        impl_->timer.stop();
+        host_->Stop();
 }
 
 } // namespace kestrin::ui

@@ -5,6 +5,8 @@
 
 namespace kestrin::ui {
 
+class TimerHost;
+
 // A timer on the user-interface thread: while enabled with an interval above 0, Tick runs every
 // Interval milliseconds from the message loop.
 class Timer {
@@ -22,9 +24,8 @@ class Timer {
     std::function<void()> Tick;
 
   private:
-    struct Impl;
     void Apply();
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<TimerHost> host_;
     int interval_ = 0;
     bool enabled_ = true;
 };

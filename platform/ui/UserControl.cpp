@@ -7,7 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MouseArgs.h"
 #include "platform/ui/Platform.h"
-#include "platform/ui/qt/WindowBackend.h"
+#include "platform/ui/Host.h"
 
 namespace kestrin::ui {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/gdi/Region.h"
-#include "platform/ui/qt/WindowBackend.h"
+#include "platform/ui/Host.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +54,7 @@ Window::Window(WindowKind kind, MessageTarget* target, Window* parent)
     visible_ = kind != WindowKind::Form;
     canFocus_ = kind == WindowKind::TextBox;
     Registry()[handle_] = this;
-    backend_ = std::make_unique<WindowBackend>(*this);
+    backend_ = CreateWindowHost(*this);
     if (parent) SetParent(parent);
 }
 

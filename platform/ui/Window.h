@@ -17,7 +17,7 @@ namespace kestrin::ui {
 using WndProc = std::function<LRESULT(HWND, UINT msg, WPARAM wParam, LPARAM lParam)>;
 
 class Window;
-class WindowBackend;
+class WindowHost;
 
 // The owner of a window: its default procedure (the bottom of the procedure chain) hands every
 // message to HandleMessage, which turns it into the owner's handlers.
@@ -27,7 +27,7 @@ class MessageTarget {
     virtual LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
 };
 
-// What the Qt side shows for a window.
+// What the host shows for a window.
 enum class WindowKind {
     Surface, // an owner-drawn control surface showing its canvas
     Form,    // a top-level window with its own persistent canvas
@@ -123,7 +123,8 @@ class Window {
     void ClientToScreen(int& x, int& y) const;
     void ScreenToClient(int& x, int& y) const;
 
-    WindowBackend& Backend() const { return *backend_; }
+    // The system's side of the window (Host.h).
+    WindowHost& Backend() const { return *backend_; }
 
   private:
     struct ProcNode;
@@ -149,7 +150,7 @@ class Window {
     bool hasRegion_ = false;
     std::shared_ptr<const gdi::Region> region_;
     std::vector<std::shared_ptr<ProcNode>> procs_; // bottom (index 0) to top
-    std::unique_ptr<WindowBackend> backend_;
+    std::unique_ptr<WindowHost> backend_;
 };
 
 // The same services by handle, as the hook code of the controls reaches windows.

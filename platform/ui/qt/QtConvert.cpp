@@ -18,9 +18,8 @@ QFont QtConvert::ToQFont(const gdi::Font& font) {
     return q;
 }
 
-QColor QtConvert::ToQColor(OLE_COLOR color) {
-    const gdi::COLORREF c = ToRgb(color, gdi::RGB(0, 0, 0));
-    return QColor(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
+QColor QtConvert::ToQColor(gdi::COLORREF color) {
+    return QColor(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color));
 }
 
 QImage QtConvert::View(const gdi::Canvas& canvas) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gdi/Canvas.h"
+#include "platform/gdi/Color.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/Region.h"
@@ -19,8 +20,7 @@ class QtConvert {
   public:
     // The font as drawing renders it: the installed family, whole pixel size, no antialiasing.
     static QFont ToQFont(const gdi::Font& font);
-    // A system colour is translated first; an unknown one gives black.
-    static QColor ToQColor(OLE_COLOR color);
+    static QColor ToQColor(gdi::COLORREF color);
     // A view of the canvas's pixels (no copy): valid while the canvas is unchanged.
     static QImage View(const gdi::Canvas& canvas);
     static gdi::Canvas ToCanvas(const QImage& image);

@@ -65,12 +65,21 @@ WindowBackend::~WindowBackend() {
     delete widget_.data();
 }
 
+std::unique_ptr<WindowHost> CreateWindowHost(Window& window) {
+    return std::make_unique<WindowBackend>(window);
+}
+
 QWidget* WindowBackend::CreateWidget() {
     switch (window_.Kind()) {
     case WindowKind::Form:
         return new FormWidget(*this);
-    case WindowKind::TextBox:
-        return new EditWidget(*this, nullptr);
+    case WindowKind::TextBox: {
+        auto* edit = new EditWidget(*this, nullptr);
+        QObject::connect(edit, &QLineEdit::textChanged, [this] {
+            if (auto changed = changed_) changed();
+        });
+        return edit;
+    }
     case WindowKind::Label:
         return new LabelWidget(*this, nullptr);
     case WindowKind::Surface:
@@ -92,7 +101,7 @@ Window* WindowBackend::WindowOf(const QWidget* widget) {
 void WindowBackend::Reparent() {
     Window* parent = window_.Parent();
     if (window_.Kind() == WindowKind::Form) return;
-    widget_->setParent(parent ? parent->Backend().Widget() : nullptr);
+    widget_->setParent(parent ? Of(*parent).Widget() : nullptr);
     widget_->setVisible(parent && window_.Visible());
 }
 
@@ -124,6 +133,18 @@ void WindowBackend::Focus() {
 
 bool WindowBackend::HasFocus() const {
     return widget_->hasFocus();
+}
+
+bool WindowBackend::Shown() const {
+    return widget_->isVisible();
+}
+
+void WindowBackend::GrabMouse() {
+    widget_->grabMouse();
+}
+
+void WindowBackend::ReleaseMouse() {
+    widget_->releaseMouse();
 }
 
 void WindowBackend::ApplyCursor() {
@@ -176,7 +197,7 @@ void WindowBackend::RequestLeaveNotice() {
     if (widget_->underMouse()) return;
     // The mouse is elsewhere already: the notice follows at once, as a posted message.
     QTimer::singleShot(0, [handle = window_.hWnd()] {
-        if (Window* window = Window::FromHandle(handle)) window->Backend().RelayEvent(nullptr);
+        if (Window* window = Window::FromHandle(handle)) Of(*window).RelayEvent(nullptr);
     });
 }
 

@@ -80,7 +80,7 @@ TEST(Form, CloseBoxAsksQueryUnloadAndHidesTheForm) {
     FramedForm form;
     form.SetClientSize(3000, 2000);
     ASSERT_TRUE(Harness::ShowForm(form));
-    QWidget* widget = form.Surface().Backend().Widget();
+    QWidget* widget = WindowBackend::Of(form.Surface()).Widget();
     form.refuseClose = true;
     widget->close();
     EXPECT_TRUE(widget->isVisible());

@@ -133,7 +133,7 @@ namespace kestrin::ui {
 namespace {
 
 TEST_F(UserControlTest, MousePointerShapesAndTheHandCursor) {
-    QWidget* widget = probe->Surface().Backend().Widget();
+    QWidget* widget = WindowBackend::Of(probe->Surface()).Widget();
     probe->SetMousePointer(vbIbeam);
     EXPECT_EQ(widget->cursor().shape(), Qt::IBeamCursor);
     probe->SetMouseIcon(std::make_shared<gdi::Picture>(gdi::Picture::FromBitmap(gdi::Canvas(16, 16))));

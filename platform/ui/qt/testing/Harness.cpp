@@ -1,3 +1,5 @@
+// The test harness on Qt: input goes in through Qt's own input path, pictures come from the
+// widgets or the screen.
 #include "platform/ui/testing/Harness.h"
 
 #include "platform/gdi/Png.h"
@@ -39,7 +41,7 @@ Qt::KeyboardModifiers QtModifiers(int shift) {
 // Sends a mouse event the way the windowing system would: to the top-level window, at the
 // point's position in it, with the cursor moved there first.
 void Inject(Window& window, int x, int y, QEvent::Type type, Qt::MouseButton button, int shift) {
-    QWidget* widget = window.Backend().Widget();
+    QWidget* widget = WindowBackend::Of(window).Widget();
     QWidget* top = widget->window();
     QWindow* handle = top->windowHandle();
     if (!handle) return;
@@ -56,7 +58,7 @@ void Inject(Window& window, int x, int y, QEvent::Type type, Qt::MouseButton but
 }
 
 QWindow* TopHandle(Window& window) {
-    return window.Backend().Widget()->window()->windowHandle();
+    return WindowBackend::Of(window).Widget()->window()->windowHandle();
 }
 
 // The text a key types: letters by the Shift state, digits and space as they are.
@@ -72,7 +74,7 @@ QString KeyText(Qt::Key key, int shift) {
 
 bool Harness::ShowForm(Form& form) {
     form.Show();
-    QWidget* widget = form.Surface().Backend().Widget();
+    QWidget* widget = WindowBackend::Of(form.Surface()).Widget();
     return QTest::qWaitForWindowExposed(widget) && QTest::qWaitForWindowActive(widget);
 }
 
@@ -81,7 +83,7 @@ bool Harness::Deactivate(Form& form) {
     static QWidget* other = nullptr;
     if (!other) {
         other = new QWidget;
-        other->setGeometry(form.Surface().Backend().Widget()->geometry().right() + 50, 0, 20, 20);
+        other->setGeometry(WindowBackend::Of(form.Surface()).Widget()->geometry().right() + 50, 0, 20, 20);
     }
     other->show();
     other->activateWindow();
@@ -89,7 +91,7 @@ bool Harness::Deactivate(Form& form) {
 }
 
 bool Harness::Activate(Form& form) {
-    QWidget* widget = form.Surface().Backend().Widget();
+    QWidget* widget = WindowBackend::Of(form.Surface()).Widget();
     widget->activateWindow();
     return QTest::qWaitForWindowActive(widget);
 }
@@ -169,15 +171,15 @@ void Harness::ProcessEvents() {
 
 gdi::Canvas Harness::Grab(Window& window) {
     ProcessEvents();
-    return QtConvert::ToCanvas(window.Backend().Widget()->grab().toImage());
+    return QtConvert::ToCanvas(WindowBackend::Of(window).Widget()->grab().toImage());
 }
 
 gdi::Canvas Harness::GrabScreen(Window& window) {
     ProcessEvents();
-    QWidget* top = window.Backend().Widget()->window();
+    QWidget* top = WindowBackend::Of(window).Widget()->window();
     QScreen* screen = top->screen();
-    const QPoint origin = window.Backend().Widget()->mapToGlobal(QPoint(0, 0));
-    const QSize size = window.Backend().Widget()->size();
+    const QPoint origin = WindowBackend::Of(window).Widget()->mapToGlobal(QPoint(0, 0));
+    const QSize size = WindowBackend::Of(window).Widget()->size();
     const QPixmap shot = screen->grabWindow(0, origin.x(), origin.y(), size.width(), size.height());
     return QtConvert::ToCanvas(shot.toImage());
 }
