@@ -117,6 +117,10 @@ std::string IndexMissing(const std::string& path) {
     return "找不到分割索引文件 " + path + "!";
 }
 
+std::string ChecksumNotAFile(const std::string& checksumPath) {
+    return "校验文件 " + checksumPath + " 不是一个可以读取的普通文件!";
+}
+
 std::string ChecksumLineTooLong(const std::string& checksumPath, std::int64_t line) {
     return "校验文件 " + checksumPath + " 第 " + std::to_string(line) + " 行太长, 不是校验文件的一行!";
 }

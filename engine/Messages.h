@@ -46,6 +46,7 @@ std::string NameTooLong(const std::string& path);
 
 // The checksum file NAME.sha256 beside a split index file, and what checking a set finds.
 std::string IndexMissing(const std::string& path);
+std::string ChecksumNotAFile(const std::string& checksumPath);
 std::string ChecksumLineTooLong(const std::string& checksumPath, std::int64_t line);
 std::string ChecksumLineUnreadable(const std::string& checksumPath, std::int64_t line);
 std::string ChecksumNamesOtherFile(const std::string& checksumPath, const std::string& name);

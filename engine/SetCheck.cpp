@@ -56,54 +56,63 @@ std::optional<RunResult> SetCheck::checkPiece(std::int64_t k) {
 
 std::optional<RunResult> SetCheck::checkChecksums(bool reportProgress) {
     mChecksummed = false;
-    // No checksum file, no checksums: the set is checked as one split without --checksum.
-    if (file::KindOf(mChecksumPath) == file::FileKind::Missing) return std::nullopt;
+    mReportProgress = reportProgress;
+    // No checksum file, no checksums: the set is checked as one split without --checksum. A
+    // pipe or a folder of that name is not read (a pipe would wait for a writer for ever).
+    file::FileKind kind = file::KindOf(mChecksumPath);
+    if (kind == file::FileKind::Missing) return std::nullopt;
+    if (kind != file::FileKind::Regular) return mReporter.refuse(messages::ChecksumNotAFile(mChecksumPath));
     SetChecksums sums;
     if (auto problem = sums.load(mChecksumPath, mPlan->pieceCount(), mIndex.name)) return mReporter.refuse(*problem);
     SetHasher hasher(mOptions.bufferSize);
     std::int64_t hashed = 0;
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {
-        if (auto stop = hashPiece(k, sums, hasher, hashed, reportProgress)) return stop;
+        if (auto stop = hashPiece(k, sums, hasher, hashed)) return stop;
     }
     if (sums.whole() && hasher.finishWhole() != *sums.whole())
-        return mReporter.refuse(messages::WholeDamaged(mIndex.name, mChecksumPath));
+        return found(messages::WholeDamaged(mIndex.name, mChecksumPath));
     mChecksummed = true;
     return std::nullopt;
 }
 
 std::optional<RunResult> SetCheck::hashPiece(std::int64_t k, const SetChecksums& sums, SetHasher& hasher,
-                                             std::int64_t& hashed, bool reportProgress) {
+                                             std::int64_t& hashed) {
     file::File in;
     if (file::Status s = in.openRead(piecePath(k)); !s.ok()) return fail(Operation::Open, s);
-    if (auto stop = hashSteps(in, mPlan->pieceLength(k), hasher, hashed, reportProgress)) return stop;
+    if (auto stop = hashSteps(in, mPlan->pieceLength(k), hasher, hashed)) return stop;
     // The bytes hashed are those of the piece that was checked, and nothing wrote to it meanwhile.
     file::FileIdentity now;
     if (file::Status s = in.identity(now); !s.ok()) return fail(Operation::Read, s);
-    if (!now.unchangedSince(piece(k))) return mReporter.refuse(messages::PieceChangedWhileChecked(in.path()));
+    if (!now.unchangedSince(piece(k))) return found(messages::PieceChangedWhileChecked(in.path()));
     Sha256Digest digest = hasher.finishPiece();
     if (const Sha256Digest* listed = sums.piece(k); listed && *listed != digest)
-        return mReporter.refuse(messages::PieceDamaged(in.path(), mChecksumPath));
+        return found(messages::PieceDamaged(in.path(), mChecksumPath));
     return std::nullopt;
 }
 
 std::optional<RunResult> SetCheck::hashSteps(const file::File& piece, std::int64_t length, SetHasher& hasher,
-                                             std::int64_t& hashed, bool reportProgress) {
+                                             std::int64_t& hashed) {
     for (std::int64_t at = 0; at < length;) {
         std::int64_t step = std::min(length - at, std::max<std::int64_t>(mOptions.yieldBytes, 1));
         file::Status s = hasher.addFrom(piece, at, step);
         if (s.error == file::Status::kShortFile)
-            return mReporter.refuse(messages::PieceChangedWhileChecked(piece.path()));
+            return found(messages::PieceChangedWhileChecked(piece.path()));
         if (!s.ok()) return fail(Operation::Read, s);
         at += step;
         hashed += step;
         if (!mReporter.keepGoing()) return mReporter.end(RunOutcome::Stopped, "");
-        if (reportProgress) mReporter.partDone(hashed);
+        if (mReportProgress) mReporter.partDone(hashed);
     }
     return std::nullopt;
 }
 
 RunResult SetCheck::fail(Operation operation, const file::Status& status) {
     return mReporter.end(RunOutcome::Failed, messages::FileFailed(operation, status));
+}
+
+RunResult SetCheck::found(const std::string& text) {
+    if (mReportProgress) return mReporter.end(RunOutcome::Refused, text);
+    return mReporter.refuse(text);
 }
 
 std::string SetCheck::piecePath(std::int64_t k) const {

@@ -50,10 +50,12 @@ class SetCheck {
   private:
     std::optional<RunResult> checkPiece(std::int64_t k);
     std::optional<RunResult> hashPiece(std::int64_t k, const SetChecksums& sums, SetHasher& hasher,
-                                       std::int64_t& hashed, bool reportProgress);
+                                       std::int64_t& hashed);
     std::optional<RunResult> hashSteps(const file::File& piece, std::int64_t length, SetHasher& hasher,
-                                       std::int64_t& hashed, bool reportProgress);
+                                       std::int64_t& hashed);
     RunResult fail(messages::Operation operation, const file::Status& status);
+    // A fault found while hashing: after progress was shown, the bar goes back to 0 with it.
+    RunResult found(const std::string& text);
 
     RunReporter& mReporter;
     const RunOptions& mOptions;
@@ -64,6 +66,7 @@ class SetCheck {
     std::string mPieceFolder;
     std::string mChecksumPath;
     bool mChecksummed = false;
+    bool mReportProgress = false;
 };
 
 } // namespace kestrin::engine

@@ -112,7 +112,8 @@ std::optional<RunResult> SplitRun::checkNoOtherSet() {
     if (file::Status s = file::ListFolder(mFolder, names); !s.ok()) return fail(Operation::Read, s);
     const std::string ownName = mName.base + ".hpe";
     for (const std::string& name : names) {
-        if (name == ownName || !endsWithIndexExtension(name)) continue;
+        // A pipe of such a name is not read: it would wait for a writer for ever.
+        if (name == ownName || !endsWithIndexExtension(name) || !file::IsRegularFile(mFolder + name)) continue;
         std::string bytes;
         IndexContent content;
         if (file::ReadWholeFile(mFolder + name, IndexFile::kMaxBytes, bytes).ok() &&
@@ -139,9 +140,11 @@ std::optional<RunResult> SplitRun::removeOldIndex() {
 
 // A checksum file that lists pieces belongs to the set being replaced. One that lists only the
 // source (its own checksum, kept beside it) or no checksums at all is somebody else's and stays,
-// and so does the source itself.
+// and so does the source itself, and anything that is no plain file.
 bool SplitRun::isStaleChecksumFile() const {
-    if (file::IdentityOf(mChecksumPath, false).sameFileAs(file::IdentityOf(mInputs.txtPsd, true))) return false;
+    if (!file::IsRegularFile(mChecksumPath) ||
+        file::IdentityOf(mChecksumPath, false).sameFileAs(file::IdentityOf(mInputs.txtPsd, true)))
+        return false;
     bool listsPieces = false;
     ChecksumFile::Read(mChecksumPath, [&](std::int64_t, const ChecksumEntry& entry) {
         listsPieces = PieceNumberOf(entry.name) > 0;

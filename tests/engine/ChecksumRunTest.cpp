@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace kestrin::engine {
 namespace {
@@ -166,6 +167,17 @@ TEST_F(ChecksumRunTest, TheChecksumFileNeverLandsOnTheSource) {
     EXPECT_EQ(Split({true, in / "movie.sha256", in.path(), "100", true, false, false}, recorder.callbacks()).outcome,
               RunOutcome::Completed);
     EXPECT_EQ(ReadFile(in / "movie.sha256"), source);
+}
+
+// A pipe would keep a reader waiting for a writer for ever.
+TEST_F(ChecksumRunTest, PipesNamedLikeSetFilesAreNotRead) {
+    ASSERT_EQ(::mkfifo((out / "movie.sha256").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((out / "other.hpe").c_str(), 0600), 0);
+    EXPECT_EQ(split(false).outcome, RunOutcome::Completed);
+    EXPECT_EQ(merge().outcome, RunOutcome::Refused);
+    EXPECT_EQ(recorder.messages,
+              std::vector<std::string>{"校验文件 " + out / "movie.sha256" + " 不是一个可以读取的普通文件!"});
+    EXPECT_EQ(Listing(joined.path()), "");
 }
 
 TEST_F(ChecksumRunTest, ASourceNamedLikeAPieceIsCheckedThroughItsPieces) {

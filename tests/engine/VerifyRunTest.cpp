@@ -109,6 +109,11 @@ TEST_F(VerifyRunTest, ProgressRunsOverTheBytesHashedAndAStopEndsIt) {
     EXPECT_EQ(verify(options).outcome, RunOutcome::Completed);
     EXPECT_EQ(recorder.progress, (std::vector<int>{20, 40, 41, 61, 81, 82, 100, 0}));
 
+    // A fault found after progress was shown takes the bar back to 0.
+    flipByte(set / "001.pe", 102399);
+    EXPECT_EQ(verify(options).outcome, RunOutcome::Refused);
+    EXPECT_EQ(recorder.progress, (std::vector<int>{20, 40, 41, 0}));
+
     recorder = {};
     recorder.answer = [](int yield) { return yield < 3; };
     EXPECT_EQ(Verify(set / "movie.hpe", recorder.callbacks(), options).outcome, RunOutcome::Stopped);
