@@ -26,6 +26,11 @@ class SetHasher {
     Sha256Digest finishWhole();
 
   private:
+    // Below this a second thread costs more than it saves.
+    static constexpr std::size_t kParallelBlock = std::size_t{256} << 10;
+
+    void hashBoth(std::size_t n);
+
     std::vector<char> mBuffer;
     Sha256 mPiece;
     Sha256 mWhole;
