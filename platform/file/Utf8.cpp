@@ -48,4 +48,21 @@ std::size_t Utf8::Read(std::string_view text, std::size_t at, char32_t& cp) {
     return lead.length;
 }
 
+std::u16string Utf8::ToUtf16(std::string_view text) {
+    std::u16string out;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = Read(text, at, cp);
+        if (length == 0) cp = 0xFFFD;
+        at += length == 0 ? 1 : length;
+        if (cp >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
+    return out;
+}
+
 } // namespace kestrin::file

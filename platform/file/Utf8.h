@@ -14,6 +14,8 @@ class Utf8 {
     // Reads the character that starts at text[at] into cp and returns its length in bytes; 0
     // when the bytes there are not a complete, valid UTF-8 character.
     static std::size_t Read(std::string_view text, std::size_t at, char32_t& cp);
+    // The text in UTF-16; a byte that starts no valid character reads as U+FFFD.
+    static std::u16string ToUtf16(std::string_view text);
 };
 
 } // namespace kestrin::file

@@ -34,24 +34,6 @@ std::string Upper(std::u16string_view text) {
     return out;
 }
 
-// UTF-16 of UTF-8 text; a byte that starts no valid character reads as U+FFFD.
-std::u16string Utf16(std::string_view text) {
-    std::u16string out;
-    for (std::size_t at = 0; at < text.size();) {
-        char32_t cp = 0;
-        const std::size_t length = file::Utf8::Read(text, at, cp);
-        if (length == 0) cp = 0xFFFD;
-        at += length == 0 ? 1 : length;
-        if (cp >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-    }
-    return out;
-}
-
 // What our platform offers, by module.
 constexpr std::array<std::pair<const char*, const char*>, 10> kExports{{
     {"user32", "TrackMouseEvent"},
@@ -220,7 +202,7 @@ bool GetVersionEx(OSVERSIONINFO& info) {
 }
 
 bool SendKeys(std::string_view keys) {
-    const std::u16string text = Utf16(keys);
+    const std::u16string text = file::Utf8::ToUtf16(keys);
     bool shift = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
