@@ -9,18 +9,20 @@
 #     while the dialog is open;
 #   - the window closed during a merge's final flush: the time from the flush's return to the
 #     program's end.
+#   - for comparison, the window with no run: left alone for 10 s, and with the file dialog
+#     opened and closed (the dialog's own opening is a gap of its own).
 # Each run prints the longest gap and the phase it began and ended in (idle, copying, flushing,
 # notice), and the longest gap begun in each phase.
 #   bench/window-gaps.sh [BUILD]   (SIZE_MIB=2048 THROTTLED_MIB=512 RATE_MB=20 BENCH_DIR=/tmp
-#                                    change the defaults; CASES="local throttled dialog close"
-#                                    picks the cases)
+#                                    change the defaults; CASES="idle local throttled dialog
+#                                    close" picks the cases)
 set -euo pipefail
 build=${1:-build}
 app="$(cd "$build" && pwd)/app/kestrin"
 size_mib=${SIZE_MIB:-2048}
 throttled_mib=${THROTTLED_MIB:-512}
 rate_mb=${RATE_MB:-20}
-cases=" ${CASES:-local throttled dialog close} "
+cases=" ${CASES:-idle local throttled dialog close} "
 wanted() { [[ $cases == *" $1 "* ]]; }
 [ -x "$app" ] || { echo "build the window program first (make build)" >&2; exit 1; }
 for tool in Xvfb openbox xdotool strace mkfs.ext4; do
@@ -123,6 +125,22 @@ measure_run() { # NAME KIND(split|merge) INPUT FOLDER
   report "$1" "$gaps"
 }
 
+# The window with no run: its loop's gaps with nothing to do, and around the dialog's opening.
+measure_idle() {
+  start_window "$work/gaps-idle"
+  sleep 10
+  quit_window
+  report "no run, 10 s" "$work/gaps-idle"
+  start_window "$work/gaps-idle-dialog"
+  click $cmdFile
+  wait_for_windows 2 30
+  sleep 1
+  xdotool key Escape
+  sleep 0.5
+  quit_window
+  report "no run, file dialog opened" "$work/gaps-idle-dialog"
+}
+
 bytes_in() { du -sb --apparent-size "$1" | cut -f1; }
 
 # The split goes on while the file dialog is open: the bytes written in the seconds it is open.
@@ -203,6 +221,7 @@ throttle() {
 
 # --- the cases -----------------------------------------------------------------------------
 start_display
+wanted idle && measure_idle
 if wanted local; then
   mkdir -p "$work/big" "$work/pieces" "$work/joined"
   echo "making a ${size_mib} MiB file in $work ..."
