@@ -3,6 +3,7 @@
 #include "platform/ui/ControlRegistry.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Platform.h"
 
 #include <cctype>
@@ -231,6 +232,15 @@ void bt::Value(bool New_Value) {
     if (!New_Value) mState = 0;
     Redraw();
     PropertyChanged("Value");
+}
+
+ui::AccessibleInfo bt::Accessible() const {
+    ui::AccessibleInfo info;
+    info.role = ui::AccessibleRole::PushButton;
+    info.name = ui::Label::ShownText(mCaption);
+    info.checkable = mCheckBoxMode;
+    info.checked = mCheckBoxMode && mValue;
+    return info;
 }
 
 void bt::Initialize() {

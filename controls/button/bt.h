@@ -98,6 +98,8 @@ class bt : public ui::UserControl {
     void Value(bool New_Value);
 
     // Host handlers.
+    // A push button named by its caption; in check-box mode it is checkable and checked by Value.
+    ui::AccessibleInfo Accessible() const override;
     void Initialize() override;
     void InitProperties() override;
     void ReadProperties(ui::PropertyBag& PropBag) override;

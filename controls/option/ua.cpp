@@ -65,6 +65,15 @@ void ua::Value(bool vNewValue) {
     PropertyChanged("Value");
 }
 
+ui::AccessibleInfo ua::Accessible() const {
+    ui::AccessibleInfo info;
+    info.role = ui::AccessibleRole::RadioButton;
+    info.name = ui::Label::ShownText(Caption());
+    info.checkable = true;
+    info.checked = mValue;
+    return info;
+}
+
 std::string ua::Caption() const {
     return lbl.Caption();
 }

@@ -76,6 +76,9 @@ class ua : public ui::UserControl {
     OleColor ForeColor() const { return mForeColor; }
     void ForeColor(OleColor New_ForeColor);
 
+    // A radio button named by its caption, checked by Value.
+    ui::AccessibleInfo Accessible() const override;
+
     // Host handlers.
     void Initialize() override;
     void InitProperties() override;

@@ -65,6 +65,16 @@ void uo::Value(std::int32_t NewValue) {
     Changed("Value");
 }
 
+ui::AccessibleInfo uo::Accessible() const {
+    ui::AccessibleInfo info;
+    info.role = ui::AccessibleRole::ProgressBar;
+    info.name = mText;
+    info.value = mValue;
+    info.minimum = mMin;
+    info.maximum = mMax;
+    return info;
+}
+
 void uo::Max(std::int32_t NewValue) {
     if (NewValue < 1) NewValue = 1;
     if (NewValue <= mMin) NewValue = mMin + 1;

@@ -84,6 +84,9 @@ class uo : public ui::UserControl {
     // The working palette of the last repaint.
     const progressbar::Palette& palette() const { return mPalette; }
 
+    // A progress bar with its Value between Min and Max, named by its text when it has one.
+    ui::AccessibleInfo Accessible() const override;
+
     // Host handlers.
     void InitProperties() override;
     void ReadProperties(ui::PropertyBag& PropBag) override;

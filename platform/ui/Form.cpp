@@ -6,6 +6,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Picture.h"
 #include "platform/ui/ControlRegistry.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/Platform.h"
@@ -187,6 +188,7 @@ std::string Form::LoadDescription(const FormDescription& description, const Cont
         }
         Add(std::move(control), entry.placement, &entry.bag);
     }
+    LabelTextBoxes(*this);
     return problems;
 }
 

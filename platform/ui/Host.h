@@ -157,6 +157,12 @@ int MessageBox(std::string_view text, int style, std::string_view title);
 std::string ChooseFile(const FileRequest& request);
 std::string ChooseFolder(const FolderRequest& request);
 
+// Assistive technology (Accessible.h): tells it that what the control of the window reports
+// (UserControl::Accessible) may have changed, so it hears the parts that did; names `labelled`
+// by the caption of the label `label`.
+void AccessibleChanged(Window& window);
+void SetAccessibleLabel(Window& label, Window& labelled);
+
 } // namespace host
 
 } // namespace kestrin::ui

@@ -95,6 +95,7 @@ void UserControl::PropertyChanged(std::string_view name) {
         form->SetModified(true);
         form->ControlPropertyChanged(*this, name);
     }
+    host::AccessibleChanged(Surface());
 }
 
 void UserControl::SizeCanvas() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Accessible.h"
 #include "platform/ui/Control.h"
 
 #include <cstdint>
@@ -81,8 +82,12 @@ class UserControl : public Control {
     bool CanGetFocus() const { return Surface().CanFocus(); }
     void SetCanGetFocus(bool can) { Surface().SetCanFocus(can); }
 
-    // Tells the host that a property changed (it marks the form as modified).
+    // Tells the host that a property changed (it marks the form as modified, and a screen reader
+    // hears what changed of the control's Accessible()).
     void PropertyChanged(std::string_view name);
+    // What a screen reader is told the control is; a plain client area with no name unless the
+    // control says more.
+    virtual AccessibleInfo Accessible() const { return {}; }
     AmbientProperties Ambient() const { return AmbientProperties(*this); }
     // Name, Tag, Parent form and its controls: the control as its form sees it.
     Control& Extender() { return *this; }

@@ -1,5 +1,4 @@
-// The window as the desktop around it sees it: where its choosers open, its icon, and what a
-// screen reader reads of its controls.
+// The window as the desktop around it sees it: where its choosers open and its icon.
 #include "window/MainF.h"
 #include "controls/button/bt.h"
 #include "platform/gdi/Color.h"

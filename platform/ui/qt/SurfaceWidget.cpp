@@ -1,5 +1,6 @@
 #include "platform/ui/qt/SurfaceWidget.h"
 
+#include "platform/ui/qt/SurfaceAccessible.h"
 #include "platform/ui/qt/WindowBackend.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@ namespace kestrin::ui {
 SurfaceWidget::SurfaceWidget(WindowBackend& backend, QWidget* parent) : QWidget(parent), backend_(backend) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SurfaceAccessible::InstallFactory();
 }
 
 bool SurfaceWidget::event(QEvent* event) {
