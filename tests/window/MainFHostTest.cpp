@@ -7,6 +7,7 @@
 #include "platform/ui/testing/DialogScript.h"
 #include "platform/ui/testing/Harness.h"
 #include "tests/support/TempFolder.h"
+#include "tests/window/ShownWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,8 @@ namespace {
 using ui::testing::DialogScript;
 using ui::testing::Harness;
 
-class MainFHostTest : public ::testing::Test {
+class MainFHostTest : public test::ShownWindow<MainF> {
   protected:
-    void SetUp() override { ASSERT_TRUE(Harness::ShowForm(window)); }
-    void TearDown() override {
-        if (window.Loaded()) window.Unload();
-    }
     static void ClickOn(ui::Control& control) {
         Harness::Click(control.Surface(), 3, 3);
         Harness::ProcessEvents();
@@ -41,7 +38,6 @@ class MainFHostTest : public ::testing::Test {
     }
 
     test::TempFolder temp;
-    MainF window;
 };
 
 TEST_F(MainFHostTest, TheChoosersOpenAtTheFilesFolderAndAtTheTargetFolder) {

@@ -5,7 +5,7 @@
 #include "controls/progressbar/uo.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/qt/WindowBackend.h"
-#include "platform/ui/testing/Harness.h"
+#include "tests/window/ShownWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -18,16 +18,7 @@
 namespace kestrin {
 namespace {
 
-using ui::testing::Harness;
-
-class MainFAccessibleTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ASSERT_TRUE(Harness::ShowForm(window)); }
-    void TearDown() override {
-        if (window.Loaded()) window.Unload();
-    }
-    MainF window;
-};
+using MainFAccessibleTest = test::ShownWindow<MainF>;
 
 QAccessibleInterface* AccessibleOf(ui::Control& control) {
     return QAccessible::queryAccessibleInterface(ui::WindowBackend::Of(control.Surface()).Widget());
