@@ -53,9 +53,9 @@ void SurfaceAccessible::InstallFactory() {
 }
 
 QAccessibleInterface* SurfaceAccessible::Create(const QString&, QObject* object) {
-    auto* surface = dynamic_cast<SurfaceWidget*>(object);
-    if (!surface || dynamic_cast<FormWidget*>(object)) return nullptr;
-    return new SurfaceAccessible(surface);
+    if (auto* form = dynamic_cast<FormWidget*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* surface = dynamic_cast<SurfaceWidget*>(object)) return new SurfaceAccessible(surface);
+    return nullptr;
 }
 
 AccessibleInfo SurfaceAccessible::Info() const {

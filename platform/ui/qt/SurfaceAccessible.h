@@ -14,7 +14,8 @@ class SurfaceAccessible : public QAccessibleWidget, public QAccessibleValueInter
     explicit SurfaceAccessible(QWidget* surface);
     // Makes Qt ask Create for the interface of every object (once per program).
     static void InstallFactory();
-    // The interface of a control surface; nullptr for any other object, which keeps Qt's own.
+    // The interface of a control surface, and a form's as a window named by its title; nullptr
+    // for any other object, which keeps Qt's own.
     static QAccessibleInterface* Create(const QString& className, QObject* object);
 
     QAccessible::Role role() const override;

@@ -60,6 +60,9 @@ TEST_F(MainFAccessibleTest, AScreenReaderReadsEachControlsRoleNameAndState) {
     };
     for (const auto& [control, read] : controls)
         EXPECT_EQ(ReadOf(*control), read) << control->Name();
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(ui::WindowBackend::Of(window.Surface()).Widget());
+    EXPECT_EQ(form->role(), QAccessible::Window);
+    EXPECT_EQ(form->text(QAccessible::Name).toStdString(), "Kestrin文件分割器V1.10");
     EXPECT_TRUE(AccessibleOf(*window.opDelFale)->state().checkable);
     EXPECT_FALSE(AccessibleOf(*window.Command2)->state().checkable);
 }
