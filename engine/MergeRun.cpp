@@ -43,8 +43,7 @@ std::optional<RunResult> MergeRun::readIndex() {
     if (auto stop = mSet.readIndex(mInputs.txtPsd)) return stop;
     mOutputPath = mFolder + mSet.index().name;
     // A name the target's file system cannot hold is refused now, not after the whole copy.
-    if (mSet.index().name.size() > file::NameMax(mFolder))
-        return mReporter.refuse(messages::NameTooLong(mOutputPath));
+    if (!file::NameFits(mFolder, mSet.index().name)) return mReporter.refuse(messages::NameTooLong(mOutputPath));
     return std::nullopt;
 }
 

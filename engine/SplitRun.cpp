@@ -97,11 +97,12 @@ std::optional<RunResult> SplitRun::checkNothingOverwritesSource() {
 
 // A name the target's file system cannot hold is refused now, not after the whole copy.
 std::optional<RunResult> SplitRun::checkNamesFit() {
-    const std::size_t max = file::NameMax(mFolder);
-    if (mName.base.size() + 4 > max) return mReporter.refuse(messages::NameTooLong(mIndexPath));
-    if (mInputs.checksum && mName.base.size() + 7 > max) return mReporter.refuse(messages::NameTooLong(mChecksumPath));
-    std::string lastPiece = PieceFileName(mPlan->pieceCount());
-    if (lastPiece.size() > max) return mReporter.refuse(messages::NameTooLong(mFolder + lastPiece));
+    // Each path is mFolder followed by the name the file system has to hold.
+    auto fits = [this](const std::string& path) { return file::NameFits(mFolder, path.substr(mFolder.size())); };
+    if (!fits(mIndexPath)) return mReporter.refuse(messages::NameTooLong(mIndexPath));
+    if (mInputs.checksum && !fits(mChecksumPath)) return mReporter.refuse(messages::NameTooLong(mChecksumPath));
+    std::string lastPiece = mFolder + PieceFileName(mPlan->pieceCount());
+    if (!fits(lastPiece)) return mReporter.refuse(messages::NameTooLong(lastPiece));
     return std::nullopt;
 }
 

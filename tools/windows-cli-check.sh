@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # Splits and merges a Chinese-named file with the Linux kestrin-cli and with kestrin-cli.exe
-# under Wine (a private prefix), and checks that both write byte-identical pieces and index,
-# that each merges the other's set back into the source byte for byte, and that both refuse
-# crafted index files whose names are paths, streams or devices on Windows.
+# under Wine (a private prefix, tools/wine-run.sh), and checks that both write byte-identical
+# pieces and index, that each merges the other's set back into the source byte for byte, and
+# that both refuse crafted index files whose names are paths, streams or devices on Windows.
 #   tools/windows-cli-check.sh LINUX_BUILD WINDOWS_BUILD
 set -euo pipefail
 linux_cli=$(realpath "${1:-build}/cli/kestrin-cli")
 windows_cli=$(realpath "${2:-build-windows}/cli/kestrin-cli.exe")
-export WINEPREFIX=${WINEPREFIX:-/tmp/wine-kestrin} WINEDEBUG=-all
-wine=$(command -v wine64 || true)
-[ -n "$wine" ] || { [ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64; } || wine=wine
+wine_run=$(realpath "$(dirname "$0")/wine-run.sh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work"/{source,linux,windows,slashes,linux-joined,windows-joined,slashes-joined,crafted,crafted-out}
@@ -17,7 +15,7 @@ name="电影 第1集.avi" index="电影 第1集.hpe"
 head -c 2500001 /dev/urandom >"$work/source/$name"
 # Wine shows the Linux root as drive Z:.
 windows_path() { echo "Z:${1//\//\\}"; }
-on_windows() { "$wine" "$windows_cli" "$@"; }
+on_windows() { "$wine_run" "$windows_cli" "$@"; }
 fail() { echo "windows-cli-check: $*" >&2; exit 1; }
 
 "$linux_cli" split "$work/source/$name" --size 1 --mb --to "$work/linux"

@@ -45,9 +45,9 @@ FileKind KindOf(const std::string& path) {
     return FileKind::Missing;
 }
 
-std::size_t NameMax(const std::string& folder) {
+bool NameFits(const std::string& folder, const std::string& name) {
     long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    return max > 0 ? static_cast<std::size_t>(max) : 255;
+    return name.size() <= (max > 0 ? static_cast<std::size_t>(max) : 255);
 }
 
 Status SyncFileSystemOf(const std::string& folder) {

@@ -28,8 +28,9 @@ Status ListFolder(const std::string& folder, std::vector<std::string>& names);
 std::size_t SpareDescriptors();
 // The kind of file at path, following symbolic links; a link to nothing is BrokenLink.
 FileKind KindOf(const std::string& path);
-// The longest file name, in bytes, that the file system of folder accepts.
-std::size_t NameMax(const std::string& folder);
+// Whether the file system of folder accepts a file name (UTF-8) of name's length: Linux counts
+// a name's bytes, Windows its UTF-16 units.
+bool NameFits(const std::string& folder, const std::string& name);
 // Flushes everything written to the file system that holds folder.
 Status SyncFileSystemOf(const std::string& folder);
 // Reads a whole file that holds at most maxBytes; a larger file gives EFBIG.

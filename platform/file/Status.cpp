@@ -43,6 +43,8 @@ const std::pair<int, const char*> kReasons[] = {
 std::string ReasonText(int error) {
     for (const auto& [code, text] : kReasons)
         if (code == error) return text;
+    // A Windows error with no errno counterpart: Windows' own reason, or ours where we have one.
+    if (error >= Status::kSystemError) return SystemReasonText(error);
     // The system's own text is English; the user still learns which error it was.
     return "系统错误 " + std::to_string(error);
 }

@@ -2,13 +2,7 @@
 
 #include "tests/support/TempFolder.h"
 
-#include <csignal>
-#include <fcntl.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace kestrin::cli {
@@ -21,6 +15,21 @@ struct Outcome {
     std::string out;
     std::string err;
 };
+
+} // namespace kestrin::cli
+
+#ifdef _WIN32
+#include "tests/cli/win32/CliProcess.h"
+#else
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+namespace kestrin::cli {
 
 // What a test changes in the child's surroundings.
 struct CliSetup {
@@ -81,6 +90,12 @@ class CliProcess {
     test::TempFolder mCapture;
     pid_t mPid = -1;
 };
+
+} // namespace kestrin::cli
+
+#endif
+
+namespace kestrin::cli {
 
 // Runs kestrin-cli with args in folder to its end, stdout and stderr captured.
 inline Outcome runCli(const std::vector<std::string>& args, const std::string& folder) {

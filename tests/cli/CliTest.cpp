@@ -63,6 +63,8 @@ TEST_F(CliTest, FoldersDefaultToTheGivenFilesFolder) {
     EXPECT_EQ(ReadFile(folder / "movie.avi"), source);
 }
 
+#ifndef _WIN32
+// cat, split and the shell are the POSIX system's.
 TEST_F(CliTest, PiecesJoinWithCatAndPiecesOfOtherToolsMerge) {
     // 1,200 pieces: the names go on from 999.pe to 1000.pe.
     std::string big = PatternBytes(1200 * 1024 - 1, 11);
@@ -85,6 +87,7 @@ TEST_F(CliTest, PiecesJoinWithCatAndPiecesOfOtherToolsMerge) {
     EXPECT_EQ(merge.status, 0) << merge.err;
     EXPECT_EQ(ReadFile(folder / "out/movie.avi"), source);
 }
+#endif
 
 TEST_F(CliTest, RefusalsExitWithOneAndTheirMessage) {
     WriteFile(folder / "out/bad.hpe", "no separator here");

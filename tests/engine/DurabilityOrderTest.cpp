@@ -153,7 +153,9 @@ TEST_F(DurabilityOrderTest, ARefusedIndexRenameLeavesOnlyThePiecesAndSaysSo) {
     EXPECT_EQ(Listing(out.path()), "001.pe 002.pe 003.pe");
 }
 
+#ifndef _WIN32
 // A call the system interrupts before it did anything is made again, and the run goes on.
+// (No signal interrupts a call on Windows.)
 TEST_F(DurabilityOrderTest, InterruptedCallsAreRetried) {
     for (Op op : {Op::Open, Op::Create, Op::Read, Op::Write, Op::Copy, Op::Sync, Op::SyncFolder}) {
         SCOPED_TRACE(file::trace::OpName(op));
@@ -168,6 +170,7 @@ TEST_F(DurabilityOrderTest, InterruptedCallsAreRetried) {
         EXPECT_EQ(ReadFile(joined / "movie.avi"), source);
     }
 }
+#endif
 
 } // namespace
 } // namespace kestrin::engine

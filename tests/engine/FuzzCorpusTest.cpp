@@ -13,7 +13,7 @@ namespace {
 TEST(FuzzCorpus, EveryAcceptedIndexDescribesASplitAndReadsBack) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(KESTRIN_FUZZ_CORPUS)) {
-        EXPECT_TRUE(CheckIndexBytes(test::ReadFile(entry.path()))) << entry.path();
+        EXPECT_TRUE(CheckIndexBytes(test::ReadFile(test::Utf8Of(entry.path())))) << entry.path();
         ++files;
     }
     EXPECT_GE(files, 10);

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace kestrin::engine {
 namespace {
@@ -156,6 +158,8 @@ TEST_F(MergeRunTest, MissingOrWrongPiecesAreRefusedBeforeAnythingIsCreated) {
              std::filesystem::create_directory(p / "002.pe");
          },
          messages::PieceNotAFile("002.pe")},
+#ifndef _WIN32
+        // Windows has no named pipes in folders, and a symbolic link needs a privilege there.
         {"pipe in its place",
          [](const TempFolder& p) {
              std::filesystem::remove(p / "002.pe");
@@ -168,6 +172,7 @@ TEST_F(MergeRunTest, MissingOrWrongPiecesAreRefusedBeforeAnythingIsCreated) {
              std::filesystem::create_symlink(p / "gone", p / "002.pe");
          },
          messages::PieceLinkBroken("002.pe")},
+#endif
         {"short", [](const TempFolder& p) { std::filesystem::resize_file(p / "001.pe", 102399); },
          messages::PieceWrongLength("001.pe", 102399, 102400)},
         {"long", [](const TempFolder& p) { std::filesystem::resize_file(p / "002.pe", 102401); },

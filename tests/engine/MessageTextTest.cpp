@@ -147,6 +147,8 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
              return s.runSplit();
          },
          "保存目录 {in}movie.avi 不是文件夹!"},
+#ifndef _WIN32
+        // A symbolic link needs a privilege on Windows.
         {"target is a broken link",
          [](Scene& s) {
              std::filesystem::create_symlink(s.in / "nowhere", s.in / "dangling");
@@ -154,6 +156,7 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
              return s.runSplit();
          },
          "保存目录 {in}dangling 是一个链接, 链接指向的文件夹不存在!"},
+#endif
         {"target folder in use",
          [](Scene& s) {
              file::FolderLock otherRun;
@@ -172,6 +175,8 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
          "无法创建文件 {out}" + std::string(253, 'a') + ".hpe: 文件名太长!"},
         {"source changed during the split", changedMidway(true, "{in}movie.avi"),
          "源文件 {in}movie.avi 在分割时被改动了, 分割没有完成!"},
+#ifndef _WIN32
+        // Names that Windows cannot hold: no source there has them.
         {"missing folder wins over an unstorable name",
          [](Scene& s) {
              WriteFile(s.in / "what?.avi", PatternBytes(250000));
@@ -193,6 +198,7 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
          "文件名 con.avi 是Windows的设备名(CON、PRN、AUX、NUL、COM0~9、LPT0~9), 不能写入索引文件!"},
         {"trailing dot", splitOfSourceNamed("movie."),
          "文件名 movie. 以“.”或空格结尾, Windows的文件名不能这样, 不能写入索引文件!"},
+#endif
         {"size text unusable",
          [](Scene& s) {
              s.split.Text2 = "1:2";
@@ -222,8 +228,14 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
          "无法删除文件 {out}001.pe: 文件正在使用中!"},
         {"piece cannot be created", splitFailing(Op::Create, "{out}002.pe", EROFS),
          "无法创建文件 {out}002.pe: 文件系统是只读的!"},
+#ifdef _WIN32
+        // Windows has no kernel copy: the bytes are written from the buffer.
+        {"disk full", splitFailing(Op::Write, "{out}002.pe", ENOSPC),
+         "无法写入文件 {out}002.pe: 磁盘空间不足!"},
+#else
         {"disk full", splitFailing(Op::Copy, "{out}002.pe", ENOSPC),
          "无法写入文件 {out}002.pe: 磁盘空间不足!"},
+#endif
         {"piece flush fails", splitFailing(Op::Sync, "{out}003.pe", EIO),
          "无法保存到磁盘文件 {out}003.pe: 输入输出错误!"},
 

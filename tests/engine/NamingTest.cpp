@@ -36,10 +36,15 @@ TEST(PieceFileName, AtLeastThreeDigits) {
 }
 
 TEST(EnsureTrailingBackslash, AddsTheSeparatorOnlyWhenMissing) {
+    const std::string s(1, kPathSeparator);
     struct Case {
-        const char* in;
-        const char* out;
-    } cases[] = {{"/d/out", "/d/out/"}, {"/d/out/", "/d/out/"}, {"/", "/"}, {"", "/"}, {"rel", "rel/"}};
+        std::string in;
+        std::string out;
+    } cases[] = {{"/d/out", "/d/out" + s}, {"/d/out/", "/d/out/"}, {"/", "/"}, {"", s}, {"rel", "rel" + s},
+#ifdef _WIN32
+                 {"C:\\d\\out", "C:\\d\\out\\"}, {"C:\\d\\out\\", "C:\\d\\out\\"}, {"C:", "C:\\"},
+#endif
+    };
     for (const auto& c : cases) {
         std::string path = c.in;
         EnsureTrailingBackslash(path);

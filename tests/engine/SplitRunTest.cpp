@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace kestrin::engine {
 namespace {
@@ -209,7 +211,7 @@ TEST_F(SplitRunTest, NeverOverwritesItsOwnSource) {
         std::string original = PatternBytes(300000, 7);
         WriteFile(folder / c.name, original);
         if (c.link) {
-            ASSERT_EQ(::link((folder / c.name).c_str(), (folder / c.link).c_str()), 0);
+            std::filesystem::create_hard_link(test::PathOf(folder / c.name), test::PathOf(folder / c.link));
         }
         test::RunRecorder r;
         SplitInputs i{true, folder / c.name, folder.path(), "100", true, false};
@@ -221,6 +223,8 @@ TEST_F(SplitRunTest, NeverOverwritesItsOwnSource) {
     }
 }
 
+#ifndef _WIN32
+// Windows cannot hold these names at all, so no source there has them.
 TEST_F(SplitRunTest, NamesThatTheIndexCannotCarryAreRefused) {
     for (std::string name :
          {"what?.avi", "tab\there.avi", "bad\xff.avi", "a\\b.avi", "a:b.avi", "con.avi", "lpt1", "movie. "}) {
@@ -233,12 +237,15 @@ TEST_F(SplitRunTest, NamesThatTheIndexCannotCarryAreRefused) {
         EXPECT_EQ(Listing(out.path()), "");
     }
 }
+#endif
 
 TEST_F(SplitRunTest, ChineseNamesAreStoredInGb18030) {
     EXPECT_EQ(split(250000, "100", false, "电影.avi").outcome, RunOutcome::Completed);
     EXPECT_EQ(ReadFile(out / "电影.hpe"), "\xb5\xe7\xd3\xb0.avi?" + ScrambleHeader("100k:3:250000") + "\r\n");
 }
 
+#ifndef _WIN32
+// A file's mode does not keep Windows from reading it; win32/ has a source in use instead.
 TEST_F(SplitRunTest, AnUnreadableSourceIsNamedWithItsReason) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
     WriteFile(in / "locked.bin", PatternBytes(300000));
@@ -248,6 +255,7 @@ TEST_F(SplitRunTest, AnUnreadableSourceIsNamedWithItsReason) {
     EXPECT_EQ(recorder.messages,
               std::vector<std::string>{"无法打开文件 " + (in / "locked.bin") + ": 没有访问权限!"});
 }
+#endif
 
 } // namespace
 } // namespace kestrin::engine

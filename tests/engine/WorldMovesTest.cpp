@@ -5,6 +5,8 @@
 #include "engine/Messages.h"
 #include "engine/Naming.h"
 #include "engine/SplitRun.h"
+#include "platform/file/File.h"
+#include "platform/file/FileSystem.h"
 #include "platform/file/FileTrace.h"
 #include "tests/support/FileOpsRecorder.h"
 #include "tests/support/RunRecorder.h"
@@ -146,16 +148,25 @@ TEST_F(WorldMovesTest, OurRunsDoNotWriteOneFolderAtOnce) {
     EXPECT_TRUE(ReadFile(out / "movie.avi") == source);
     EXPECT_EQ(Listing(target.path()), "001.pe 002.pe 003.pe movie.hpe");
 
-    // Two merges of one set into different folders read it side by side.
+    // Two merges of one set into different folders read it side by side. Windows has no shared
+    // lock of this kind, so there the second is told the folder is busy.
     TempFolder elsewhere;
+    std::vector<std::string> elsewhereMessages;
     EXPECT_EQ(mergeInterrupted(2,
                                [&] {
-                                   EXPECT_EQ(Merge({true, pieces / "movie.hpe", elsewhere.path()}, {}).outcome,
-                                             RunOutcome::Completed);
+                                   test::RunRecorder second;
+                                   Merge({true, pieces / "movie.hpe", elsewhere.path()}, second.callbacks());
+                                   elsewhereMessages = second.messages;
                                })
                   .outcome,
               RunOutcome::Completed);
+#ifdef _WIN32
+    EXPECT_EQ(elsewhereMessages, std::vector<std::string>{messages::FolderBusy(pieces.path())});
+    EXPECT_EQ(Listing(elsewhere.path()), "");
+#else
+    EXPECT_EQ(elsewhereMessages, std::vector<std::string>{messages::kMergeDone});
     EXPECT_TRUE(ReadFile(elsewhere / "movie.avi") == source);
+#endif
 }
 
 TEST_F(WorldMovesTest, ASourceChangedDuringTheSplitFailsAndWritesNoIndex) {
@@ -166,11 +177,14 @@ TEST_F(WorldMovesTest, ASourceChangedDuringTheSplitFailsAndWritesNoIndex) {
         {"rewritten in place", [](const std::string& p) { WriteFile(p, PatternBytes(kLength, 9)); }},
         {"cut and written shorter", [](const std::string& p) { WriteFile(p, PatternBytes(5000, 9)); }},
         {"grown", [](const std::string& p) { WriteFile(p, PatternBytes(kLength + 1, 9)); }},
+#ifndef _WIN32
+        // Windows replaces no file that is open, and the split holds its source open.
         {"replaced by another file",
          [](const std::string& p) {
              WriteFile(p + ".new", PatternBytes(kLength, 7));
              std::filesystem::rename(p + ".new", p);
          }},
+#endif
     };
     for (const auto& c : cases) {
         TempFolder target;
@@ -254,15 +268,21 @@ TEST_F(WorldMovesTest, TheOldIndexIsGoneFromTheDiskBeforeThePiecesChange) {
     ASSERT_EQ(Split(splitInputs(pieces.path()), {}).outcome, RunOutcome::Completed);
     auto order = ops.lines({file::trace::Op::Remove, file::trace::Op::SyncFolder, file::trace::Op::Create});
     ASSERT_GE(order.size(), 3u);
-    std::string folderName = std::filesystem::path(pieces.path()).parent_path().filename();
+    std::string folderName = test::Utf8Of(test::PathOf(pieces.path()).parent_path().filename());
     EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3),
               (std::vector<std::string>{"Remove movie.hpe", "SyncFolder " + folderName, "Remove 001.pe"}));
 }
 
 TEST_F(WorldMovesTest, NamesTooLongForTheTargetAreRefusedBeforeAnyCopy) {
+#ifdef _WIN32
+    // 256 Chinese characters: 256 UTF-16 units in a Windows file name, one past its limit.
+    const int kCharacters = 256;
+#else
     // 120 Chinese characters: 240 bytes in the index, 360 in a Linux file name.
+    const int kCharacters = 120;
+#endif
     std::string longName;
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < kCharacters; ++i)
         longName += "长";
     longName += ".avi";
     std::string line;
@@ -277,24 +297,33 @@ TEST_F(WorldMovesTest, NamesTooLongForTheTargetAreRefusedBeforeAnyCopy) {
 
     // A source whose name fits but whose index name would not.
     std::string name(255, 'n');
-    WriteFile(in / name, source);
+    file::File longSource; // the file layer, which takes paths past 260 characters on Windows too
+    ASSERT_TRUE(longSource.createNew(in / name).ok());
+    ASSERT_TRUE(longSource.writeAt(source.data(), source.size(), 0).ok());
+    ASSERT_TRUE(longSource.close().ok());
     test::RunRecorder split;
     EXPECT_EQ(Split(splitInputs(out.path(), name), split.callbacks()).outcome, RunOutcome::Refused);
     EXPECT_EQ(split.messages, std::vector<std::string>{messages::NameTooLong(out / (name + ".hpe"))});
     EXPECT_EQ(Listing(out.path()), "");
+    EXPECT_TRUE(file::RemoveFile(in / name).ok());
 }
 
 TEST_F(WorldMovesTest, ATargetThatIsNoFolderSaysWhatItIs) {
     WriteFile(in / "plain", "x");
-    std::filesystem::create_symlink(in / "gone", in / "dangling");
     struct Case {
         std::string folder;
         std::string message;
     } cases[] = {
         {in / "plain", messages::TargetNotAFolder(in / "plain")},
+#ifndef _WIN32
+        // A symbolic link needs a privilege on Windows.
         {in / "dangling", messages::TargetLinkBroken(in / "dangling")},
+#endif
         {in / "missing", messages::TargetFolderMissing(in / "missing")},
     };
+#ifndef _WIN32
+    std::filesystem::create_symlink(in / "gone", in / "dangling");
+#endif
     for (const auto& c : cases) {
         test::RunRecorder split, merge;
         EXPECT_EQ(Split(splitInputs(c.folder), split.callbacks()).outcome, RunOutcome::Refused);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrin::test {
@@ -61,10 +62,15 @@ class FileOpsRecorder {
     };
 
     static std::string lastName(const std::string& path) {
+#ifdef _WIN32
+        const char* separators = "\\/";
+#else
+        const char* separators = "/";
+#endif
         std::string trimmed = path;
-        while (trimmed.size() > 1 && trimmed.back() == '/')
+        while (trimmed.size() > 1 && std::string_view(separators).find(trimmed.back()) != std::string_view::npos)
             trimmed.pop_back();
-        std::size_t slash = trimmed.rfind('/');
+        std::size_t slash = trimmed.find_last_of(separators);
         return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
     }
 

@@ -74,10 +74,9 @@ FileKind KindOf(const std::string& path) {
     return (a & FILE_ATTRIBUTE_DIRECTORY) ? FileKind::Folder : FileKind::Regular;
 }
 
-// Windows limits a name to 255 UTF-16 units; in UTF-8, which the program counts in, that is up
-// to three bytes each. A name between 255 bytes and that limit is left to the system to judge.
-std::size_t NameMax(const std::string&) {
-    return 255 * 3;
+// NTFS, exFAT, the long names of FAT32 and Windows shares all hold 255 UTF-16 units.
+bool NameFits(const std::string&, const std::string& name) {
+    return win32::Utf16Of(name).size() <= 255;
 }
 
 // Flushing a whole volume needs an administrator. The files in the folder are flushed one by

@@ -34,6 +34,7 @@ Status FolderLock::take(const std::string& folder, Mode) {
         return Status::Fail(EWOULDBLOCK, folder);
     }
     mFd = HandleToLong(semaphore);
+    mHeld = true;
     return Status::Ok();
 }
 
@@ -43,6 +44,7 @@ void FolderLock::release() {
     ::ReleaseSemaphore(semaphore, 1, nullptr);
     ::CloseHandle(semaphore);
     mFd = -1;
+    mHeld = false;
 }
 
 } // namespace kestrin::file

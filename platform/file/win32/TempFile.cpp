@@ -33,6 +33,16 @@ std::int64_t secondsSince(const FILETIME& time) {
     return (value(now) - value(time)) / 10000000;
 }
 
+// A live run holds its file open for writing and shares no writing, so only a file that nobody
+// has open for writing opens here; it goes when this handle is closed. A file of a live run, in
+// this session or another, or on another computer sharing the folder, stays.
+void removeUnlessInUse(const std::string& path) {
+    HANDLE h = ::CreateFileW(win32::WidePath(path).c_str(), GENERIC_WRITE | DELETE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+}
+
 } // namespace
 
 TempFile::~TempFile() {
@@ -86,7 +96,7 @@ void RemoveLeftoverTempFiles(const std::string& folder, std::time_t minAgeSecond
     do {
         if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
             secondsSince(entry.ftLastWriteTime) >= minAgeSeconds)
-            ::DeleteFileW(win32::WidePath(folder + win32::Utf8Of(entry.cFileName)).c_str());
+            removeUnlessInUse(folder + win32::Utf8Of(entry.cFileName));
     } while (::FindNextFileW(find, &entry));
     ::FindClose(find);
 }

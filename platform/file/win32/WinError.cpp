@@ -34,6 +34,7 @@ const WindowsError kErrors[] = {
     {ERROR_DIRECTORY, ENOTDIR, nullptr},
     {ERROR_NOT_SAME_DEVICE, EXDEV, nullptr},
     {ERROR_INVALID_PARAMETER, EINVAL, nullptr},
+    {ERROR_INVALID_HANDLE, EBADF, nullptr},
     {ERROR_IO_DEVICE, EIO, nullptr},
     {ERROR_HANDLE_EOF, Status::kShortFile, nullptr},
     {ERROR_FILE_TOO_LARGE, EFBIG, nullptr},

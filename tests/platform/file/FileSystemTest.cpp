@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace kestrin::file {
 namespace {
@@ -40,6 +42,8 @@ TEST(FileSystem, CreateNewNeverOpensAnExistingFile) {
     EXPECT_EQ(file.openRead(folder / "here").error, ENOENT);
 }
 
+#ifndef _WIN32
+// POSIX links; win32/WindowsFileSystemTest.cpp has the Windows hard link.
 TEST(FileSystem, IdentitiesSeeHardLinksAndNotSymbolicLinks) {
     TempFolder folder;
     WriteFile(folder / "a", "x");
@@ -54,6 +58,7 @@ TEST(FileSystem, IdentitiesSeeHardLinksAndNotSymbolicLinks) {
     EXPECT_FALSE(IsRegularFile(folder.path()));
     EXPECT_TRUE(IsFolder(folder.path()));
 }
+#endif
 
 TEST(FileSystem, ReadWholeFileRefusesLargeFiles) {
     TempFolder folder;
@@ -88,6 +93,8 @@ TEST(TempFile, DiscardLeavesNothing) {
     EXPECT_EQ(Listing(folder.path()), "");
 }
 
+#ifndef _WIN32
+// flock marks a file in use; on Windows the folder lock decides (win32/).
 TEST(TempFile, LeftoversOfDeadRunsGoAndFilesInUseStay) {
     TempFolder folder;
     // An old leftover of ours, one of the same name pattern that a live run holds, and files of
@@ -103,7 +110,10 @@ TEST(TempFile, LeftoversOfDeadRunsGoAndFilesInUseStay) {
     RemoveLeftoverTempFiles(folder.path(), 0);
     EXPECT_EQ(Listing(folder.path()), ".kestrin-999999-2.tmp .kestrin-notes kestrin-1.tmp");
 }
+#endif
 
+#ifndef _WIN32
+// Shared locks are POSIX's; on Windows every folder lock is exclusive (win32/).
 TEST(FolderLock, WritersExcludeEachOtherAndReaders) {
     TempFolder folder;
     FolderLock writer, second, reader, otherReader;
@@ -118,7 +128,10 @@ TEST(FolderLock, WritersExcludeEachOtherAndReaders) {
     writer.release();
     EXPECT_TRUE(second.take(folder.path(), FolderLock::Mode::Exclusive).ok());
 }
+#endif
 
+#ifndef _WIN32
+// Pipes, devices and symbolic links as POSIX shows them.
 TEST(FileSystem, KindsOfWhatAPathNames) {
     TempFolder folder;
     WriteFile(folder / "file", "x");
@@ -133,6 +146,7 @@ TEST(FileSystem, KindsOfWhatAPathNames) {
     EXPECT_EQ(KindOf(folder / "dangling"), FileKind::BrokenLink);
     EXPECT_EQ(KindOf(folder / "none"), FileKind::Missing);
 }
+#endif
 
 TEST(FileSystem, AnIdentityNoticesWritesAndReplacement) {
     TempFolder folder;
@@ -147,8 +161,9 @@ TEST(FileSystem, AnIdentityNoticesWritesAndReplacement) {
     FileIdentity after;
     ASSERT_TRUE(file.identity(after).ok());
     EXPECT_FALSE(after.unchangedSince(before));
-    // Another file put in its place under the same name.
+    // Another file put in its place under the same name (Windows replaces no open file).
     ASSERT_TRUE(file.identity(before).ok());
+    ASSERT_TRUE(file.close().ok());
     WriteFile(folder / "b", "9876543210");
     ASSERT_TRUE(ReplaceFile(folder / "b", folder / "a").ok());
     EXPECT_FALSE(IdentityOf(folder / "a", true).unchangedSince(before));

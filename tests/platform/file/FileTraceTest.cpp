@@ -29,7 +29,7 @@ TEST(FileTrace, RecordsEachOperationWithItsPathInOrder) {
     ASSERT_TRUE(ReplaceFile(temp.path(), folder / "out").ok());
     ASSERT_TRUE(SyncFolder(folder.path()).ok());
     ASSERT_TRUE(RemoveFile(folder / "out").ok());
-    std::string folderName = std::filesystem::path(folder.path()).parent_path().filename();
+    std::string folderName = test::Utf8Of(test::PathOf(folder.path()).parent_path().filename());
     EXPECT_EQ(
         recorder.lines({Op::Create, Op::Write, Op::Sync, Op::Close, Op::Rename, Op::SyncFolder, Op::Remove}),
         (std::vector<std::string>{"Create new", "Write new", "Sync new", "Close new", "Rename out",
@@ -47,10 +47,14 @@ TEST(FileTrace, InjectedErrorsActLikeTheSystems) {
         int wantError;
     };
     const Case cases[] = {
+        {Op::Read, EIO, EIO},       {Op::Write, EIO, EIO},      {Op::Sync, EIO, EIO},
+        {Op::Open, EACCES, EACCES}, {Op::Create, EROFS, EROFS}, {Op::Rename, EXDEV, EXDEV},
+        {Op::Close, EIO, EIO},
+#ifndef _WIN32
+        // No signal interrupts a call on Windows, and Windows has no kernel copy.
         {Op::Read, EINTR, 0},       {Op::Write, EINTR, 0},      {Op::Sync, EINTR, 0},
-        {Op::Copy, EINTR, 0},       {Op::Read, EIO, EIO},       {Op::Write, EIO, EIO},
-        {Op::Sync, EIO, EIO},       {Op::Copy, ENOSPC, ENOSPC}, {Op::Open, EACCES, EACCES},
-        {Op::Create, EROFS, EROFS}, {Op::Rename, EXDEV, EXDEV}, {Op::Close, EIO, EIO},
+        {Op::Copy, EINTR, 0},       {Op::Copy, ENOSPC, ENOSPC},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(trace::OpName(c.op)) + " " + std::to_string(c.error));

@@ -71,7 +71,11 @@ TEST_P(RangeCopierTest, AReadOnlyOutputIsAFailureNamingTheOutput) {
     Status s = copier.copy(in, 0, readOnly, 0, 1000, 1 << 20, nullptr, stopped);
     EXPECT_FALSE(s.ok());
     EXPECT_EQ(s.path, folder / "in");
+#ifdef _WIN32
+    EXPECT_EQ(s.error, EACCES); // Windows refuses a write through a handle opened for reading
+#else
     EXPECT_EQ(s.error, EBADF);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(KernelAndBuffer, RangeCopierTest, ::testing::Bool());

@@ -13,13 +13,17 @@ TEST(Status, ReasonsAreInChinese) {
     const std::pair<int, std::string> cases[] = {
         {Status::kShortFile, "文件比预期的短"},
         {ENOENT, "文件或目录不存在"},
+#ifdef ESTALE
         {ESTALE, "文件句柄已失效(文件可能已被删除或网络文件系统已重新挂载)"},
+#endif
         {ENOTCONN, "与文件所在位置的连接已断开"},
         {EIO, "输入输出错误"},
         {ENXIO, "设备不存在或未就绪"},
         {ETIMEDOUT, "操作超时"},
         {EROFS, "文件系统是只读的"},
+#ifdef EDQUOT
         {EDQUOT, "超出磁盘配额"},
+#endif
         {ENOSPC, "磁盘空间不足"},
         {EMFILE, "打开的文件太多"},
         {ENAMETOOLONG, "文件名太长"},
@@ -28,7 +32,9 @@ TEST(Status, ReasonsAreInChinese) {
         {EXDEV, "不能跨文件系统移动"},
         {EBUSY, "文件正在使用中"},
         {ETXTBSY, "文件正在使用中"},
+#ifdef EHOSTDOWN
         {EHOSTDOWN, "系统错误 " + std::to_string(EHOSTDOWN)},
+#endif
         {ECONNRESET, "系统错误 " + std::to_string(ECONNRESET)},
         {9999, "系统错误 9999"},
     };
