@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws Kestrin's icon: a page cut into three offset strips, with a blue scissor line.
 
-Writes app/icons/kestrin-<size>.png for 16, 32, 48, 64 and 128 pixels. Pure Python (zlib), so
-the icon can be regenerated on any machine; the PNGs are committed.
+Writes app/icons/kestrin-<size>.png for 16, 32, 48, 64 and 128 pixels, and app/icons/kestrin.ico
+for Windows with those sizes and 256 pixels, each held as a PNG. Pure Python (zlib), so the icon
+can be regenerated on any machine; the files are committed.
 """
 import struct
 import sys
@@ -10,14 +11,30 @@ import zlib
 from pathlib import Path
 
 
-def png(path, size, pixels):
+def png_bytes(size, pixels):
     raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
     def chunk(tag, data):
         body = tag + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-                     + chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
+def png(path, size, pixels):
+    path.write_bytes(png_bytes(size, pixels))
+
+
+def ico(path, sizes):
+    """An icon directory whose images are PNGs (Windows Vista and later read them)."""
+    images = [png_bytes(size, draw(size)) for size in sizes]
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for size, image in zip(sizes, images):
+        # Width and height 0 stand for 256.
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    path.write_bytes(struct.pack("<HHH", 0, 1, len(images)) + entries + b"".join(images))
 
 
 def blend(a, b, t):
@@ -59,6 +76,7 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     for size in (16, 32, 48, 64, 128):
         png(out / f"kestrin-{size}.png", size, draw(size))
+    ico(out / "kestrin.ico", (16, 32, 48, 64, 128, 256))
 
 
 if __name__ == "__main__":
