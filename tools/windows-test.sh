@@ -14,12 +14,15 @@ if [ "$status" -ne 0 ]; then
 else
   grep -E '^[0-9]+: \[(==========|  PASSED  |  SKIPPED )\]|tests passed' "$log" || true
 fi
-# GoogleTest's closing lines, summed over the suites: "[  PASSED  ] 30 tests." and the like.
+# The suites' closing lines ("1: [  PASSED  ] 30 tests."), summed; what ran and neither passed
+# nor was skipped failed.
 total() {
-  awk -v tag="[$1] " 'index($0, tag) && match($0, /\] [0-9]+ tests?/) { s += substr($0, RSTART + 2) + 0 }
+  awk -v tag="[$1] " '/^[0-9]+: / && index($0, tag) && match($0, /\] [0-9]+ tests?/) {
+                        s += substr($0, RSTART + 2) + 0
+                      }
                       END { print s + 0 }' "$log"
 }
-ran=$(total '==========')
+ran=$(total '==========') passed=$(total '  PASSED  ') skipped=$(total '  SKIPPED ')
 [ "$ran" -gt 0 ] || { echo "test-windows: no test ran" >&2; exit 1; }
-echo "test-windows: $(total '  PASSED  ') passed, $(total '  FAILED  ') failed, $(total '  SKIPPED ') skipped"
+echo "test-windows: $passed passed, $((ran - passed - skipped)) failed, $skipped skipped"
 exit "$status"

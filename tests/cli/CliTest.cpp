@@ -163,6 +163,8 @@ TEST_F(CliTest, VerifyExitsWithZeroForAWholeSetAndOneForTheFirstFault) {
     EXPECT_EQ(Listing(folder / "out"), "001.pe 002.pe 003.pe 004.pe 005.pe movie.hpe movie.sha256");
 }
 
+#ifndef _WIN32
+// sha256sum and the shell are the POSIX system's.
 TEST_F(CliTest, Sha256sumAcceptsTheChecksumFileOfASplit) {
     if (std::system("command -v sha256sum > /dev/null") != 0) GTEST_SKIP() << "sha256sum is not installed";
     ASSERT_EQ(runCli({"split", "movie.avi", "--size", "100", "--kb", "--checksum"}, folder.path()).status, 0);
@@ -171,6 +173,7 @@ TEST_F(CliTest, Sha256sumAcceptsTheChecksumFileOfASplit) {
     EXPECT_EQ(ReadFile(folder / "sha256sum.txt"),
               "001.pe: OK\n002.pe: OK\n003.pe: OK\n004.pe: OK\n005.pe: OK\nmovie.avi: OK\n");
 }
+#endif
 
 TEST_F(CliTest, ADashNameFollowsDoubleDash) {
     WriteFile(folder / "-odd.avi", source);

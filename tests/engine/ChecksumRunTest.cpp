@@ -82,6 +82,8 @@ TEST_F(ChecksumRunTest, SplitWritesALinePerPieceAndOneForTheSourceWhicheverWayIt
     }
 }
 
+#ifndef _WIN32
+// sha256sum and the shell are the POSIX system's.
 TEST_F(ChecksumRunTest, Sha256sumChecksAnUntouchedSet) {
     if (std::system("command -v sha256sum > /dev/null") != 0) GTEST_SKIP() << "sha256sum is not installed";
     // Into the source's own folder, as kestrin-cli does by default: every line names a file there.
@@ -95,6 +97,7 @@ TEST_F(ChecksumRunTest, Sha256sumChecksAnUntouchedSet) {
     WriteFile(in / "003.pe", bytes);
     EXPECT_NE(std::system((check + " 2> /dev/null > /dev/null").c_str()), 0);
 }
+#endif
 
 TEST_F(ChecksumRunTest, MergeRefusesADamagedPieceAndWritesNothing) {
     ASSERT_EQ(split(true).outcome, RunOutcome::Completed);

@@ -281,9 +281,12 @@ TEST(MessageText, EveryMessageAsTheUserReadsIt) {
          "找不到分割文件 {out}002.pe!"},
         {"piece is a folder", mergeWithPiece2([](const std::string& p) { std::filesystem::create_directory(p); }),
          "分割文件 {out}002.pe 不是文件!"},
+#ifndef _WIN32
+        // A symbolic link needs a privilege on Windows.
         {"piece is a broken link",
          mergeWithPiece2([](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }),
          "分割文件 {out}002.pe 是一个链接, 链接指向的文件不存在!"},
+#endif
         {"piece changed during the merge", changedMidway(false, "{out}003.pe"),
          "分割文件 {out}003.pe 在合并时被改动了, 合并没有完成!"},
         {"piece of the wrong length",
