@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <io.h>
 #include <windows.h>
 // windows.h comes after the program's own headers: its macros must not meet them.
@@ -11,6 +12,12 @@ namespace kestrin::cli {
 namespace {
 
 std::atomic<bool> gInterrupted{false};
+// The console's code page before ours; the console outlives the program and is the user's.
+UINT gOutputCodePage = 0;
+
+void restoreOutputCodePage() {
+    if (gOutputCodePage != 0) ::SetConsoleOutputCP(gOutputCodePage);
+}
 
 // Ctrl-C, Ctrl-Break and a closed console window ask the run to stop; the handler runs on a
 // thread of its own, which the system ends the process after once the handler returns for a
@@ -35,7 +42,11 @@ std::string utf8Of(const wchar_t* text) {
 // The arguments come from the wide command line: the narrow ones are in the ANSI code page,
 // which cannot hold every file name.
 std::vector<std::string> Terminal::Start(int, char**) {
-    ::SetConsoleOutputCP(CP_UTF8);
+    gOutputCodePage = ::GetConsoleOutputCP();
+    if (gOutputCodePage != 0 && gOutputCodePage != CP_UTF8) {
+        ::SetConsoleOutputCP(CP_UTF8);
+        std::atexit(restoreOutputCodePage);
+    }
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> args;
