@@ -10,7 +10,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace kestrin::engine {
 namespace {
@@ -172,7 +174,9 @@ TEST_F(ChecksumRunTest, TheChecksumFileNeverLandsOnTheSource) {
     EXPECT_EQ(ReadFile(in / "movie.sha256"), source);
 }
 
-// A pipe would keep a reader waiting for a writer for ever.
+#ifndef _WIN32
+// A pipe would keep a reader waiting for a writer for ever. (Windows has no named pipes in
+// folders.)
 TEST_F(ChecksumRunTest, PipesNamedLikeSetFilesAreNotRead) {
     ASSERT_EQ(::mkfifo((out / "movie.sha256").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((out / "other.hpe").c_str(), 0600), 0);
@@ -182,6 +186,7 @@ TEST_F(ChecksumRunTest, PipesNamedLikeSetFilesAreNotRead) {
               std::vector<std::string>{"校验文件 " + out / "movie.sha256" + " 不是一个可以读取的普通文件!"});
     EXPECT_EQ(Listing(joined.path()), "");
 }
+#endif
 
 TEST_F(ChecksumRunTest, ASourceNamedLikeAPieceIsCheckedThroughItsPieces) {
     WriteFile(in / "002.pe", source);
