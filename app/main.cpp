@@ -9,6 +9,12 @@
 
 namespace {
 
+#ifdef _WIN32
+// Windows always has its desktop.
+bool HasDisplay() {
+    return true;
+}
+#else
 // Qt aborts with a terse message when there is no display; say plainly what to do instead.
 bool HasDisplay() {
     auto set = [](const char* name) {
@@ -17,6 +23,7 @@ bool HasDisplay() {
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
+#endif
 
 } // namespace
 
@@ -30,7 +37,9 @@ int main(int argc, char** argv) {
     }
     // Past a file-size limit (ulimit -f) a write fails with EFBIG and the run reports the file
     // that grew too large; the signal's default would end the program with no word.
+#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     try {
         kestrin::ui::Application application(argc, argv);
         kestrin::MainF window;

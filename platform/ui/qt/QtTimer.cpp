@@ -8,7 +8,11 @@ namespace {
 
 class QtTimer final : public TimerHost {
   public:
-    explicit QtTimer(std::function<void()> tick) { QObject::connect(&timer_, &QTimer::timeout, std::move(tick)); }
+    explicit QtTimer(std::function<void()> tick) {
+        // Precise: the window benchmark's loop-gap recorder counts on a 5 ms period.
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+    }
     void Start(int milliseconds) override { timer_.start(milliseconds); }
     void Stop() override { timer_.stop(); }
 

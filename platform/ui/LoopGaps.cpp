@@ -1,6 +1,6 @@
 #include "platform/ui/LoopGaps.h"
 
-#include <QTimer>
+#include "platform/ui/Host.h"
 
 #include <chrono>
 #include <fstream>
@@ -24,7 +24,7 @@ double Milliseconds(Clock::duration duration) {
 struct LoopGapRecorder::Impl {
     std::string path;
     std::function<std::string()> phase;
-    QTimer timer;
+    std::unique_ptr<TimerHost> timer;
     std::optional<Clock::time_point> lastTurn; // none before the first turn (the window's showing)
     std::string lastPhase;
     Clock::duration longest{};
@@ -65,13 +65,12 @@ LoopGapRecorder::LoopGapRecorder(std::string path, std::function<std::string()> 
     : impl_(std::make_unique<Impl>()) {
     impl_->path = std::move(path);
     impl_->phase = std::move(phase);
-    impl_->timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&impl_->timer, &QTimer::timeout, [impl = impl_.get()] { impl->Turn(); });
-    impl_->timer.start(kTurnMilliseconds);
+    impl_->timer = CreateTimerHost([impl = impl_.get()] { impl->Turn(); });
+    impl_->timer->Start(kTurnMilliseconds);
 }
 
 LoopGapRecorder::~LoopGapRecorder() {
-    impl_->timer.stop();
+    impl_->timer->Stop();
     impl_->Write();
 }
 
