@@ -135,7 +135,8 @@ ChecksumFile::ReadResult ChecksumFile::Read(const std::string& path, const Entry
     for (std::int64_t offset = 0; offset < length && !stopped; offset += std::int64_t(block.size())) {
         block.resize(static_cast<std::size_t>(std::min<std::int64_t>(length - offset, kReadBlock)));
         if (result.status = in.readAt(block.data(), block.size(), offset); !result.status.ok()) return result;
-        result.fault = stopped ? ChecksumFault::None : lines.add(block);
+        result.fault = lines.add(block);
+        if (stopped) result.fault = ChecksumFault::None; // nothing after the last line wanted counts
         if (result.fault != ChecksumFault::None) break;
     }
     if (result.fault == ChecksumFault::None && !stopped) result.fault = lines.finish();

@@ -114,6 +114,8 @@ TEST(ChecksumFile, CraftedFilesGetAMessageNamingTheFault) {
          "校验文件 " + path + " 第 1 行无法识别, 应为64位十六进制的SHA-256校验值、两个空格和文件名!"},
         {"a line of 100,000 bytes", a + "001.pe\n" + a + std::string(100000, 'x') + "\n",
          "校验文件 " + path + " 第 2 行太长, 不是校验文件的一行!"},
+        {"the first fault, not what follows it", a + "x.bin\n" + a + std::string(100000, 'x') + "\n",
+         "校验文件 " + path + " 列出的 x.bin 不是这组分割文件里的文件!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
