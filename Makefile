@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench bench-window install package clean windows-configure \
-	windows-cli test-windows windows-cli-check windows-package
+	windows windows-cli test-windows windows-window-check windows-cli-check windows-package
 
 all: build
 
@@ -39,22 +39,31 @@ package: deps
 	@bash tools/setup-deps.sh package
 	@bash tools/package.sh build-deb $(CMAKE_FLAGS)
 
-# The Windows cross-build with mingw-w64 in build-windows/: kestrin-cli.exe and the tests of the
-# file layer, the engine and the command line (what is missing, the compilers, GoogleTest's
+# The Windows cross-build with mingw-w64 in build-windows/: kestrin.exe (the window),
+# kestrin-cli.exe and the tests of the file layer, the engine and the command line (what is missing, the compilers, GoogleTest's
 # sources and Wine, comes from tools/setup-windows-deps.sh).
 WINDOWS_BUILD ?= build-windows
 windows-configure:
 	@bash tools/setup-windows-deps.sh
 	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DKESTRIN_GUI=OFF $(CMAKE_FLAGS) >/dev/null
+		-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 
 windows-cli: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestrin-cli
+
+# Both programs: kestrin.exe and kestrin-cli.exe.
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestrin kestrin-cli
 
 # The Windows build's test suites, run under Wine in a private prefix (tools/wine-run.sh).
 test-windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestrin_file_tests kestrin_engine_tests kestrin_cli_tests
 	@bash tools/windows-test.sh $(WINDOWS_BUILD)
+
+# kestrin.exe under Wine on a virtual desktop: its window's size and pixels, and a screenshot
+# (build-windows/window-check/).
+windows-window-check: windows
+	@bash tools/windows-window-check.sh $(WINDOWS_BUILD)
 
 # Splits and merges a Chinese-named file with the Linux build and with kestrin-cli.exe under
 # Wine, and checks that both write the same set and read each other's.

@@ -5,4 +5,5 @@
 # Safe to run again: it does nothing once everything is there.
 set -euo pipefail
 exec bash "$(dirname "$0")/install-missing.sh" gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix \
-  mingw-w64-x86-64-dev googletest cmake make wine wine64 python3 unzip
+  mingw-w64-x86-64-dev googletest cmake make wine wine64 python3 unzip \
+  xvfb openbox xdotool imagemagick x11-utils fonts-arphic-uming # the window check (windows-window-check.sh)

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The window program for Windows under Wine, on a virtual desktop (Xvfb with openbox): starts
+# kestrin.exe, finds its window by its title, checks the client area's size and pixels of the
+# text boxes' frames and of the buttons (the values the Linux tests check on the canvas: the
+# canvas and the controls are the same code), that the captions are drawn, and keeps a
+# screenshot. In its own Wine prefix, where 宋体 and SimSun are set to stand for AR PL UMing CN
+# (Wine has no SimSun; a Chinese Windows has its own).
+#   tools/windows-window-check.sh [WINDOWS_BUILD] [OUTPUT_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "${1:-build-windows}")
+out=$(realpath -m "${2:-$build/window-check}")
+exe="$build/app/kestrin.exe"
+[ -f "$exe" ] || { echo "windows-window-check: $exe is missing (make windows)" >&2; exit 1; }
+mkdir -p "$out"
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+export DISPLAY=:$((200 + $$ % 500))
+Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+export WINEPREFIX=${WINEPREFIX:-/tmp/wine-kestrin-window} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$wine" wineboot --init >/dev/null 2>&1
+  key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+  for face in 宋体 SimSun; do "$wine" reg add "$key" /v "$face" /d "AR PL UMing CN" /f >/dev/null 2>&1; done
+  "$wineserver" -w
+fi
+"$wine" "$exe" >"$out/kestrin.log" 2>&1 &
+pids+=($!)
+
+failures=0
+check() { # what, expected, actual
+  if [ "$2" = "$3" ]; then echo "ok   $1: $3"; else echo "FAIL $1: $3, expected $2"; failures=$((failures + 1)); fi
+}
+window=""
+for _ in $(seq 300); do
+  window=$(xdotool search --onlyvisible --name '^Kestrin文件分割器V1.10$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "FAIL the window titled Kestrin文件分割器V1.10 did not appear"; exit 1; }
+sleep 1.5 # the first paint
+check "client area" 312x199 "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+shot="$out/window.png"
+import -window "$window" "$shot"
+import -window root "$out/desktop.png"
+pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info: | sed 's/^srgb(\(.*\))$/\1/'; }
+
+# The blue frames the window draws around its flattened text boxes (pixels of the window).
+for corner in 72,43 263,63 167,43 72,76 263,96 72,107 140,127; do
+  check "text box frame at $corner" 84,165,213 "$(pixel "${corner%,*}" "${corner#*,}")"
+done
+# The three beveled buttons, 73 x 21 at y = 168: the outline, the white inner edge, the dotted
+# corner, the face, and the corner the window's region leaves out (the form shows there).
+for left in 10 118 228; do
+  check "button at $left: outline" 112,112,112 "$(pixel $((left + 36)) 168)"
+  check "button at $left: bottom outline" 112,112,112 "$(pixel $((left + 36)) 188)"
+  check "button at $left: inner edge" 255,255,255 "$(pixel $((left + 36)) 169)"
+  check "button at $left: corner dot" 95,150,190 "$(pixel $((left + 1)) 169)"
+  check "button at $left: upper face" 240,240,240 "$(pixel $((left + 3)) 170)"
+  check "button at $left: outside its region" 240,240,240 "$(pixel "$left" 168)"
+  # Its caption: dark pixels in the middle of the face.
+  dark=$(convert "$shot" -crop 40x13+$((left + 16))+172 +repage -threshold 40% -negate -format '%[fx:mean*w*h]' info:)
+  check "button at $left: caption drawn" yes "$([ "${dark%.*}" -gt 10 ] && echo yes || echo "no ($dark dark pixels)")"
+done
+echo "screenshot: $shot"
+[ "$failures" -eq 0 ] || { echo "windows-window-check: $failures checks failed" >&2; exit 1; }
+echo "windows-window-check: all checks passed"
