@@ -8,11 +8,11 @@
 // exactly one, which defines CreateWindowHost, CreateTimerHost and the host:: functions.
 //
 //   WindowHost  one per Window: the system's window for it (geometry, shape, enabled and visible
-//               flags, focus, capture, cursor, the canvas it shows, and what a form, a text box
-//               or a label has of its own). It turns the system's input into the Window's
-//               messages: WM_MOUSEMOVE ... WM_MBUTTONDBLCLK, WM_MOUSELEAVE after a request,
-//               WM_KEYDOWN/UP and WM_CHAR (WM_SYS... with Alt), WM_SETFOCUS/KILLFOCUS,
-//               WM_NCACTIVATE and WM_ACTIVATE, WM_CLOSE and WM_PAINT.
+//               flags, focus, capture, cursor, the canvas it shows), with FormHost, EditHost or
+//               LabelHost for what a form, a text box or a label has of its own. It turns the
+//               system's input into the Window's messages: WM_MOUSEMOVE ... WM_MBUTTONDBLCLK,
+//               WM_MOUSELEAVE after a request, WM_KEYDOWN/UP and WM_CHAR (WM_SYS... with Alt),
+//               WM_SETFOCUS/KILLFOCUS, WM_NCACTIVATE and WM_ACTIVATE, WM_CLOSE and WM_PAINT.
 //   TimerHost   a repeating timer on the window's thread.
 //   host::      what needs no window: the application and its event loop, the cursor, the
 //               window under a point, focus, capture, held keys, keystrokes to the focus, the
@@ -41,6 +41,53 @@ class Window;
 // How a text box's edge looks.
 enum class EditBorder { None, Single, Sunken };
 
+// What a form's window has of its own: title, icon, activation.
+class FormHost {
+  public:
+    virtual void SetTitle(const std::string& title) = 0;
+    // nullptr or an empty picture: no icon of our own.
+    virtual void SetIcon(const gdi::Picture* icon) = 0;
+    virtual void Activate() = 0;
+    virtual bool Active() const = 0;
+
+  protected:
+    ~FormHost() = default;
+};
+
+// A text box's edit: its text (UTF-8), read-only flag, length limit (characters), caret
+// position, edge and colours, and the handler that runs after every change of the text.
+class EditHost {
+  public:
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+    virtual void SetReadOnly(bool readOnly) = 0;
+    virtual void SetMaxLength(int length) = 0;
+    virtual int CaretPosition() const = 0;
+    virtual void SetCaretPosition(int position) = 0;
+    // The edit's own handling of a character (the default of WM_CHAR): the typed key when the
+    // code is the one typed, another code inserted in its place, nothing for 0.
+    virtual void DefaultChar(int code) = 0;
+    virtual void SetEditLook(EditBorder border, std::uint32_t backRgb, std::uint32_t textRgb,
+                             std::uint32_t disabledTextRgb) = 0;
+    virtual void SetChangeHandler(std::function<void()> changed) = 0;
+
+  protected:
+    ~EditHost() = default;
+};
+
+// A label's caption as shown (prefixes resolved), its alignment (0 left, 1 right, 2 centre),
+// word wrap, and a transparent or opaque background.
+class LabelHost {
+  public:
+    virtual void SetCaption(const std::string& shown) = 0;
+    virtual void SetAlignment(int alignment) = 0;
+    virtual void SetWordWrap(bool wrap) = 0;
+    virtual void SetLabelLook(bool transparent, std::uint32_t backRgb, std::uint32_t textRgb) = 0;
+
+  protected:
+    ~LabelHost() = default;
+};
+
 class WindowHost {
   public:
     virtual ~WindowHost() = default;
@@ -66,6 +113,8 @@ class WindowHost {
     virtual void SetMask(const gdi::Region& region) = 0;
     virtual void ClientToScreen(int& x, int& y) const = 0;
     virtual void ScreenToClient(int& x, int& y) const = 0;
+    // The font of a text box's or a label's text.
+    virtual void SetFont(const gdi::Font& font) = 0;
 
     // Surfaces and forms: the canvas shown (nullptr for none), a repaint of it (queued), and a
     // WM_PAINT before the next one is shown.
@@ -80,33 +129,10 @@ class WindowHost {
     virtual void GrabMouse() = 0;
     virtual void ReleaseMouse() = 0;
 
-    // Forms.
-    virtual void SetTitle(const std::string& title) = 0;
-    // nullptr or an empty picture: no icon of our own.
-    virtual void SetIcon(const gdi::Picture* icon) = 0;
-    virtual void Activate() = 0;
-    virtual bool Active() const = 0;
-
-    // Text boxes and labels.
-    virtual void SetFont(const gdi::Font& font) = 0;
-    virtual void SetText(const std::string& text) = 0;
-    // Text boxes: the text (UTF-8), read-only flag, length limit (characters), caret position,
-    // the edge and colours, and the handler that runs after every change of the text.
-    virtual std::string Text() const = 0;
-    virtual void SetReadOnly(bool readOnly) = 0;
-    virtual void SetMaxLength(int length) = 0;
-    virtual int CaretPosition() const = 0;
-    virtual void SetCaretPosition(int position) = 0;
-    // The edit's own handling of a character (the default of WM_CHAR): the typed key when the
-    // code is the one typed, another code inserted in its place, nothing for 0.
-    virtual void DefaultChar(int code) = 0;
-    virtual void SetEditLook(EditBorder border, std::uint32_t backRgb, std::uint32_t textRgb,
-                             std::uint32_t disabledTextRgb) = 0;
-    virtual void SetChangeHandler(std::function<void()> changed) = 0;
-    // Labels: 0 left, 1 right, 2 centre; word wrap; a transparent or opaque background.
-    virtual void SetAlignment(int alignment) = 0;
-    virtual void SetWordWrap(bool wrap) = 0;
-    virtual void SetLabelLook(bool transparent, std::uint32_t backRgb, std::uint32_t textRgb) = 0;
+    // The parts of a form, a text box or a label window; nullptr for a window of another kind.
+    virtual FormHost* Form() = 0;
+    virtual EditHost* Edit() = 0;
+    virtual LabelHost* Label() = 0;
 };
 
 // The system's window for a Window, of the window's kind, hidden and without a parent yet.

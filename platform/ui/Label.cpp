@@ -19,6 +19,10 @@ Label::Label() : PlainControl("Label", WindowKind::Label, 0x80000012, 0x8000000F
 
 Label::~Label() = default;
 
+LabelHost& Label::View() const {
+    return *Surface().Backend().Label();
+}
+
 std::string Label::ShownText(const std::string& caption) {
     std::string shown;
     for (std::size_t i = 0; i < caption.size(); ++i) {
@@ -33,12 +37,12 @@ std::string Label::ShownText(const std::string& caption) {
 
 void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
-    Surface().Backend().SetText(ShownText(caption));
+    View().SetCaption(ShownText(caption));
 }
 
 void Label::SetAlignment(int alignment) {
     alignment_ = alignment;
-    Surface().Backend().SetAlignment(alignment);
+    View().SetAlignment(alignment);
 }
 
 void Label::SetBackStyle(int style) {
@@ -48,13 +52,13 @@ void Label::SetBackStyle(int style) {
 
 void Label::SetWordWrap(bool wrap) {
     wordWrap_ = wrap;
-    Surface().Backend().SetWordWrap(wrap);
+    View().SetWordWrap(wrap);
 }
 
 void Label::ApplyStyle() {
     // The label's own flag, not the host's disabled state, which a disabled parent also sets.
     const gdi::COLORREF text = Enabled() ? ToRgb(ForeColor(), gdi::RGB(0, 0, 0)) : gdi::RGB(0x6D, 0x6D, 0x6D);
-    Surface().Backend().SetLabelLook(backStyle_ == 0, ToRgb(BackColor(), gdi::RGB(0, 0, 0)), text);
+    View().SetLabelLook(backStyle_ == 0, ToRgb(BackColor(), gdi::RGB(0, 0, 0)), text);
 }
 
 void Label::InitProperties() {

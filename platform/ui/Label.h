@@ -8,6 +8,8 @@
 
 namespace kestrin::ui {
 
+class LabelHost;
+
 // The plain label: a caption ("&&" shows "&", a single "&" marks the access key and is not shown).
 class Label : public PlainControl {
   public:
@@ -42,6 +44,7 @@ class Label : public PlainControl {
     LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   private:
+    LabelHost& View() const;
     // Greys the caption when the label itself is disabled; a label on a disabled control keeps
     // its ForeColor.
     void ApplyStyle() override;

@@ -27,8 +27,8 @@ TextBox::TextBox() : PlainControl("TextBox", WindowKind::TextBox, 0x80000008, 0x
 
 TextBox::~TextBox() = default;
 
-WindowHost& TextBox::Edit() const {
-    return Surface().Backend();
+EditHost& TextBox::Edit() const {
+    return *Surface().Backend().Edit();
 }
 
 std::string TextBox::Text() const {

@@ -8,7 +8,7 @@
 
 namespace kestrin::ui {
 
-class WindowHost;
+class EditHost;
 
 // The plain single-line text box. Typed characters reach KeyPress before they are inserted: a
 // handler that sets KeyAscii to 0 discards the character, another code is inserted in its place.
@@ -48,7 +48,7 @@ class TextBox : public PlainControl {
     LRESULT HandleMessage(Window& window, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    WindowHost& Edit() const;
+    EditHost& Edit() const;
     void ApplyStyle() override;
 
     int appearance_ = 1;

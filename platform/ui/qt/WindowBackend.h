@@ -17,7 +17,7 @@ class LabelWidget;
 
 // The Qt side of a Window: the widget that shows it, and the translation of the widget's events
 // into the window's messages.
-class WindowBackend final : public WindowHost {
+class WindowBackend final : public WindowHost, public FormHost, public EditHost, public LabelHost {
   public:
     explicit WindowBackend(Window& window);
     ~WindowBackend() override;
@@ -51,14 +51,18 @@ class WindowBackend final : public WindowHost {
     void GrabMouse() override;
     void ReleaseMouse() override;
 
+    void SetFont(const gdi::Font& font) override;
+    FormHost* Form() override;
+    EditHost* Edit() override;
+    LabelHost* Label() override;
+
     void SetTitle(const std::string& title) override;
     void SetIcon(const gdi::Picture* icon) override;
     void Activate() override;
     bool Active() const override;
 
-    void SetFont(const gdi::Font& font) override;
-    void SetText(const std::string& text) override;
     std::string Text() const override;
+    void SetText(const std::string& text) override;
     void SetReadOnly(bool readOnly) override;
     void SetMaxLength(int length) override;
     int CaretPosition() const override;
@@ -67,6 +71,7 @@ class WindowBackend final : public WindowHost {
     void SetEditLook(EditBorder border, std::uint32_t backRgb, std::uint32_t textRgb,
                      std::uint32_t disabledTextRgb) override;
     void SetChangeHandler(std::function<void()> changed) override { changed_ = std::move(changed); }
+    void SetCaption(const std::string& shown) override;
     void SetAlignment(int alignment) override;
     void SetWordWrap(bool wrap) override;
     void SetLabelLook(bool transparent, std::uint32_t backRgb, std::uint32_t textRgb) override;
@@ -87,8 +92,8 @@ class WindowBackend final : public WindowHost {
   private:
     QWidget* CreateWidget();
     void RelayMouse(QMouseEvent* event);
-    EditWidget& Edit() const;
-    LabelWidget& Label() const;
+    EditWidget& LineEdit() const;
+    LabelWidget& LabelView() const;
 
     Window& window_;
     QPointer<QWidget> widget_;

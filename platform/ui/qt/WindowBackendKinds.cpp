@@ -19,11 +19,23 @@ QString ColorName(std::uint32_t rgb) {
 
 } // namespace
 
-EditWidget& WindowBackend::Edit() const {
+FormHost* WindowBackend::Form() {
+    return window_.Kind() == WindowKind::Form ? this : nullptr;
+}
+
+EditHost* WindowBackend::Edit() {
+    return window_.Kind() == WindowKind::TextBox ? this : nullptr;
+}
+
+LabelHost* WindowBackend::Label() {
+    return window_.Kind() == WindowKind::Label ? this : nullptr;
+}
+
+EditWidget& WindowBackend::LineEdit() const {
     return *static_cast<EditWidget*>(widget_.data());
 }
 
-LabelWidget& WindowBackend::Label() const {
+LabelWidget& WindowBackend::LabelView() const {
     return *static_cast<LabelWidget*>(widget_.data());
 }
 
@@ -53,35 +65,35 @@ void WindowBackend::SetFont(const gdi::Font& font) {
 
 void WindowBackend::SetText(const std::string& text) {
     const QString q = QtConvert::ToQString(text);
-    if (window_.Kind() == WindowKind::Label) {
-        Label().setText(q);
-        return;
-    }
-    if (Edit().text() != q) Edit().setText(q);
+    if (LineEdit().text() != q) LineEdit().setText(q);
+}
+
+void WindowBackend::SetCaption(const std::string& shown) {
+    LabelView().setText(QtConvert::ToQString(shown));
 }
 
 std::string WindowBackend::Text() const {
-    return Edit().text().toStdString();
+    return LineEdit().text().toStdString();
 }
 
 void WindowBackend::SetReadOnly(bool readOnly) {
-    Edit().setReadOnly(readOnly);
+    LineEdit().setReadOnly(readOnly);
 }
 
 void WindowBackend::SetMaxLength(int length) {
-    Edit().setMaxLength(length);
+    LineEdit().setMaxLength(length);
 }
 
 int WindowBackend::CaretPosition() const {
-    return Edit().cursorPosition();
+    return LineEdit().cursorPosition();
 }
 
 void WindowBackend::SetCaretPosition(int position) {
-    Edit().setCursorPosition(position);
+    LineEdit().setCursorPosition(position);
 }
 
 void WindowBackend::DefaultChar(int code) {
-    Edit().DefaultChar(code);
+    LineEdit().DefaultChar(code);
 }
 
 void WindowBackend::SetEditLook(EditBorder border, std::uint32_t backRgb, std::uint32_t textRgb,
@@ -94,7 +106,7 @@ void WindowBackend::SetEditLook(EditBorder border, std::uint32_t backRgb, std::u
         edge = "border-width: 2px; border-style: solid; border-top-color: #A0A0A0; border-left-color: #A0A0A0;"
                " border-bottom-color: #FFFFFF; border-right-color: #FFFFFF;";
     }
-    Edit().setStyleSheet(QString("QLineEdit { %1 padding: 0px; margin: 0px; background-color: %2; color: %3; }"
+    LineEdit().setStyleSheet(QString("QLineEdit { %1 padding: 0px; margin: 0px; background-color: %2; color: %3; }"
                                  " QLineEdit:disabled { color: %4; }")
                              .arg(edge, ColorName(backRgb), ColorName(textRgb), ColorName(disabledTextRgb)));
 }
@@ -103,16 +115,16 @@ void WindowBackend::SetAlignment(int alignment) {
     const Qt::Alignment horizontal = alignment == 1   ? Qt::AlignRight
                                      : alignment == 2 ? Qt::AlignHCenter
                                                       : Qt::AlignLeft;
-    Label().setAlignment(horizontal | Qt::AlignTop);
+    LabelView().setAlignment(horizontal | Qt::AlignTop);
 }
 
 void WindowBackend::SetWordWrap(bool wrap) {
-    Label().setWordWrap(wrap);
+    LabelView().setWordWrap(wrap);
 }
 
 void WindowBackend::SetLabelLook(bool transparent, std::uint32_t backRgb, std::uint32_t textRgb) {
     const QString background = transparent ? QString("transparent") : ColorName(backRgb);
-    Label().setStyleSheet(
+    LabelView().setStyleSheet(
         QString("QLabel { background-color: %1; color: %2; padding: 0px; margin: 0px; border: none; }")
             .arg(background, ColorName(textRgb)));
 }
