@@ -3,7 +3,9 @@
 # kestrin.exe, finds its window by its title, checks the client area's size and pixels of the
 # text boxes' frames and of the buttons (the values the Linux tests check on the canvas: the
 # canvas and the controls are the same code), that the captions are drawn, and keeps a
-# screenshot. In its own Wine prefix, where 宋体 and SimSun are set to stand for AR PL UMing CN
+# screenshot. Then it splits a file with a Chinese name in 1 MB pieces and merges it back into
+# another folder, through the system's file and folder choosers, compares the result byte for
+# byte, and ends the program with its 退出 button. In its own Wine prefix, where 宋体 and SimSun are set to stand for AR PL UMing CN
 # (Wine has no SimSun; a Chinese Windows has its own).
 #   tools/windows-window-check.sh [WINDOWS_BUILD] [OUTPUT_DIR]
 set -euo pipefail
@@ -71,5 +73,83 @@ for left in 10 118 228; do
   check "button at $left: caption drawn" yes "$([ "${dark%.*}" -gt 10 ] && echo yes || echo "no ($dark dark pixels)")"
 done
 echo "screenshot: $shot"
+
+# --- Split and merge through the real dialogs. Client pixels of the main window:
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+# The shown window titled exactly $1, once it is there; nothing after 10 s.
+wait_for() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+wait_gone() { for _ in $(seq 100); do [ -z "$(wait_for_once "$1")" ] && return; sleep 0.1; done; }
+wait_for_once() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+# The file chooser (Wine's layout): opens the only file the filter shows in the folder $1.
+choose_file() {
+  local dialog
+  dialog=$(wait_for "打开文件")
+  [ -n "$dialog" ] || { echo "FAIL the file chooser did not open"; return 1; }
+  xdotool mousemove --window "$dialog" 296 280 click 1 key End
+  for _ in $(seq 80); do xdotool key BackSpace; done
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  sleep 1
+  xdotool mousemove --window "$dialog" 146 40 click --repeat 2 --delay 100 1
+  wait_gone "打开文件"
+}
+# The folder chooser: from the drive, down the folders named in $@ by typing their names.
+choose_folder() {
+  local dialog part
+  dialog=$(wait_for "Browse for Folder")
+  [ -n "$dialog" ] || dialog=$(wait_for "浏览文件夹")
+  [ -n "$dialog" ] || { echo "FAIL the folder chooser did not open"; return 1; }
+  for part in "$@"; do
+    xdotool type --delay 60 "$part"
+    sleep 0.3
+    xdotool key Right
+    sleep 0.3
+  done
+  xdotool key Return
+  wait_gone "Browse for Folder"
+}
+# The notice titled 提示 that ends a run ($1: split or merge), kept as a screenshot (its text
+# is the system's static control, out of xdotool's reach), then closed.
+notice() {
+  local box
+  box=$(wait_for "提示")
+  check "notice 提示 after the $1" yes "$([ -n "$box" ] && echo yes || echo no)"
+  [ -n "$box" ] || return 0
+  import -window root "$out/notice-$1.png"
+  xdotool key Return
+  wait_gone "提示"
+}
+work=$(mktemp -d /tmp/kwc.XXXXXX)
+mkdir -p "$work/src" "$work/out" "$work/joined"
+head -c 3000000 /dev/urandom >"$work/src/测试文件.bin"
+w=$(basename "$work")
+
+click 100 117 && xdotool key End BackSpace BackSpace BackSpace && xdotool type 1   # size 1
+click 200 119                                                                  # MB
+click 283 54 && choose_file "Z:\\tmp\\$w\\src\\"
+click 283 86 && choose_folder tmp "$w" out
+click 46 178                                                                   # 分割
+notice split
+check "pieces" "001.pe 002.pe 003.pe 测试文件.hpe" "$(cd "$work/out" && ls | sort | tr '\n' ' ' | sed 's/ $//')"
+click 110 17                                                                   # 合并文件
+click 283 54 && choose_file "Z:\\tmp\\$w\\out\\"
+click 283 86 && choose_folder tmp "$w" joined
+click 154 178                                                                  # 合并
+notice merge
+check "merged file" same "$(cmp -s "$work/src/测试文件.bin" "$work/joined/测试文件.bin" && echo same || echo differs)"
+import -window "$window" "$out/after-merge.png"
+click 264 178                                                                  # 退出
+gone=no
+for _ in $(seq 50); do [ -z "$(wait_for_once 'Kestrin文件分割器V1.10')" ] && gone=yes && break; sleep 0.1; done
+check "退出 ends the program" yes "$gone"
+rm -rf "$work"
+
 [ "$failures" -eq 0 ] || { echo "windows-window-check: $failures checks failed" >&2; exit 1; }
 echo "windows-window-check: all checks passed"
