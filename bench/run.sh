@@ -67,6 +67,6 @@ echo "($runs runs each, alternating order; both sides flushed to disk)"
 echo
 every_run kestrin-split gnu-split kestrin-merge gnu-merge kestrin-small gnu-small
 
-# What --checksum costs, on a file of the same size.
+# What --checksum costs, on the same file.
 echo
-bash "$(dirname "$0")/checksum.sh" "$build"
+SOURCE="$src" bash "$(dirname "$0")/checksum.sh" "$build"
