@@ -70,8 +70,9 @@ windows-window-check: windows
 windows-cli-check: windows-cli build
 	@bash tools/windows-cli-check.sh $(BUILD) $(WINDOWS_BUILD)
 
-# The portable zip build-windows/Kestrin-VERSION-win64.zip, unpacked and tried under Wine.
-windows-package: windows-cli
+# The portable zip build-windows/Kestrin-VERSION-win64.zip of both programs, unpacked and tried
+# under Wine.
+windows-package: windows
 	@bash tools/windows-package.sh $(WINDOWS_BUILD)
 
 clean:
