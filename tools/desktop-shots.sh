@@ -18,12 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export DISPLAY=:$((200 + $$ % 500))
-Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
+source "$here/virtual-desktop.sh"
 sleep 1
 
 shot() { sleep 0.7; import -window root "$out/$1.png"; echo "$out/$1.png"; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/win32/Dib.h"
 #include "platform/gdi/win32/FontHandle.h"
 
 namespace kestrin::gdi {
@@ -65,13 +66,7 @@ class GlyphPicture {
     GlyphPicture(GdiFont& f, const std::wstring& text, int margin) {
         width_ = Extent(f, text).cx + 2 * margin;
         height_ = f.metrics.tmHeight;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width_;
-        info.bmiHeader.biHeight = -height_;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = TopDownDib(width_, height_);
         void* bits = nullptr;
         bitmap_ = CreateDIBSection(f.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         if (!bitmap_) return;

@@ -4,21 +4,15 @@
 #include "platform/ui/win32/Win32Window.h"
 
 #include "platform/gdi/Canvas.h"
+#include "platform/gdi/win32/Dib.h"
 
 namespace kestrin::ui {
 
 namespace {
 
-// A top-down 32-bit DIB over the canvas's pixels (blue, green, red, alpha in memory).
+// The canvas's pixels as a DIB.
 BITMAPINFO CanvasInfo(const gdi::Canvas& canvas) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = canvas.Stride();
-    info.bmiHeader.biHeight = -canvas.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
+    return gdi::TopDownDib(canvas.Stride(), canvas.Height());
 }
 
 } // namespace

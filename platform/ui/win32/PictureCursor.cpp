@@ -1,5 +1,7 @@
 #include "platform/ui/win32/PictureCursor.h"
 
+#include "platform/gdi/win32/Dib.h"
+
 #include <cstring>
 #include <vector>
 
@@ -19,13 +21,7 @@ HBITMAP ColourBitmap(const gdi::Picture& picture) {
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
             if (Transparent(picture, x, y)) pixels[static_cast<std::size_t>(y) * image.Width() + x] = 0;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = image.Width();
-    info.bmiHeader.biHeight = -image.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = gdi::TopDownDib(image.Width(), image.Height());
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap) std::memcpy(bits, pixels.data(), pixels.size() * sizeof(pixels[0]));

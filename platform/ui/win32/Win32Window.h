@@ -12,8 +12,9 @@ namespace kestrin::ui {
 
 // The Windows side of a Window: a real window of the system for it (a top-level window for a
 // form, a child window for each control, an EDIT control for a text box) and the translation of
-// the system's messages into the window's.
-class Win32Window final : public WindowHost {
+// the system's messages into the window's. It serves as its kind's FormHost, EditHost or
+// LabelHost too.
+class Win32Window final : public WindowHost, public FormHost, public EditHost, public LabelHost {
   public:
     explicit Win32Window(Window& window);
     ~Win32Window() override;
@@ -46,6 +47,9 @@ class Win32Window final : public WindowHost {
     void CancelLeaveNotice() override { leaveRequested_ = false; }
     void GrabMouse() override;
     void ReleaseMouse() override;
+    FormHost* Form() override { return window_.Kind() == WindowKind::Form ? this : nullptr; }
+    EditHost* Edit() override { return window_.Kind() == WindowKind::TextBox ? this : nullptr; }
+    LabelHost* Label() override { return window_.Kind() == WindowKind::Label ? this : nullptr; }
 
     void SetTitle(const std::string& title) override;
     void SetIcon(const gdi::Picture* icon) override;
@@ -54,6 +58,7 @@ class Win32Window final : public WindowHost {
 
     void SetFont(const gdi::Font& font) override;
     void SetText(const std::string& text) override;
+    void SetCaption(const std::string& shown) override;
     std::string Text() const override;
     void SetReadOnly(bool readOnly) override;
     void SetMaxLength(int length) override;

@@ -53,12 +53,12 @@ void Win32Window::SetFont(const gdi::Font& font) {
 
 void Win32Window::SetText(const std::string& text) {
     const std::wstring wide = file::win32::Utf16Of(text);
-    if (window_.Kind() == WindowKind::Label) {
-        labelText_ = wide;
-        Update();
-        return;
-    }
     if (WindowText(hwnd_) != wide) SetWindowTextW(hwnd_, wide.c_str());
+}
+
+void Win32Window::SetCaption(const std::string& shown) {
+    labelText_ = file::win32::Utf16Of(shown);
+    Update();
 }
 
 std::string Win32Window::Text() const {

@@ -147,7 +147,7 @@ void Win32Window::DropFiles(HDROP drop) {
         paths.push_back(file::win32::Utf8Of(path));
     }
     DragFinish(drop);
-    if (auto* form = dynamic_cast<Form*>(window_.Target())) form->FilesDropped(paths);
+    if (auto* form = dynamic_cast<ui::Form*>(window_.Target())) form->FilesDropped(paths);
 }
 
 } // namespace kestrin::ui
