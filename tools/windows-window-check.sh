@@ -48,7 +48,7 @@ check "client area" 312x199 "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /
 shot="$out/window.png"
 import -window "$window" "$shot"
 import -window root "$out/desktop.png"
-pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info: | sed 's/^srgb(\(.*\))$/\1/'; }
+pixel() { convert "${3:-$shot}" -format "%[pixel:p{$1,$2}]" info: | sed 's/^srgb(\(.*\))$/\1/'; }
 
 # The blue frames the window draws around its flattened text boxes (pixels of the window).
 for corner in 72,43 263,63 167,43 72,76 263,96 72,107 140,127; do
@@ -68,6 +68,16 @@ for left in 10 118 228; do
   check "button at $left: caption drawn" yes "$([ "${dark%.*}" -gt 10 ] && echo yes || echo "no ($dark dark pixels)")"
 done
 echo "screenshot: $shot"
+
+# The mouse over 分割 lights its outline; leaving it (the system's leave notice) puts it back.
+xdotool mousemove --window "$window" 46 178
+sleep 0.8
+import -window "$window" "$out/hover.png"
+check "button under the mouse: outline" 50,117,167 "$(pixel 46 188 "$out/hover.png")"
+xdotool mousemove --window "$window" 46 140
+sleep 0.8
+import -window "$window" "$out/left.png"
+check "button the mouse left: outline" 112,112,112 "$(pixel 46 188 "$out/left.png")"
 
 # --- Split and merge through the real dialogs. Client pixels of the main window:
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }

@@ -16,13 +16,18 @@ DWORD& StartedThread() {
     return id;
 }
 
-// Tab and Shift+Tab move the focus through the form's controls in their tab order.
+// Tab and Shift+Tab move the focus through the form's controls in their tab order; a text box
+// reached so has its text selected, as in the system's dialogs.
 bool MovesFocus(const MSG& msg) {
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
     Window* window = Win32Window::OwnerOf(msg.hwnd);
     if (!window) return false;
     auto* form = dynamic_cast<Form*>(window->TopLevel().Target());
-    return form && form->MoveFocus(GetKeyState(VK_SHIFT) >= 0);
+    if (!form || !form->MoveFocus(GetKeyState(VK_SHIFT) >= 0)) return false;
+    Window* focus = Win32Window::OwnerOf(::GetFocus());
+    if (focus && focus->Kind() == WindowKind::TextBox)
+        SendMessageW(Win32Window::Of(*focus).Handle(), EM_SETSEL, 0, -1);
+    return true;
 }
 
 } // namespace
