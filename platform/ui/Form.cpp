@@ -51,7 +51,7 @@ Form::~Form() {
 
 void Form::SetCaption(std::string caption) {
     caption_ = std::move(caption);
-    window_.Backend().Form()->SetTitle(caption_);
+    window_.Backend().AsForm()->SetTitle(caption_);
 }
 
 int Form::ScaleWidth() const {
@@ -67,7 +67,7 @@ void Form::SetClientSize(int widthTwips, int heightTwips) {
 
 void Form::SetIcon(std::shared_ptr<gdi::Picture> icon) {
     icon_ = std::move(icon);
-    window_.Backend().Form()->SetIcon(icon_.get());
+    window_.Backend().AsForm()->SetIcon(icon_.get());
 }
 
 const gdi::Font& Form::Font() const {
@@ -242,7 +242,7 @@ void Form::Show() {
     // The first control in tab order starts with the focus.
     const std::vector<Control*> order = TabOrder();
     if (!ActiveControl() && !order.empty()) order.front()->Surface().SetFocus();
-    window_.Backend().Form()->Activate();
+    window_.Backend().AsForm()->Activate();
 }
 
 void Form::Hide() {
@@ -266,7 +266,7 @@ bool Form::Unload() {
 }
 
 bool Form::Active() const {
-    return window_.Backend().Form()->Active();
+    return window_.Backend().AsForm()->Active();
 }
 
 void Form::QueryUnload(bool&) {}

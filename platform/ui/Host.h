@@ -130,9 +130,9 @@ class WindowHost {
     virtual void ReleaseMouse() = 0;
 
     // The parts of a form, a text box or a label window; nullptr for a window of another kind.
-    virtual FormHost* Form() = 0;
-    virtual EditHost* Edit() = 0;
-    virtual LabelHost* Label() = 0;
+    virtual FormHost* AsForm() = 0;
+    virtual EditHost* AsEdit() = 0;
+    virtual LabelHost* AsLabel() = 0;
 };
 
 // The system's window for a Window, of the window's kind, hidden and without a parent yet.

@@ -20,7 +20,7 @@ Label::Label() : PlainControl("Label", WindowKind::Label, 0x80000012, 0x8000000F
 Label::~Label() = default;
 
 LabelHost& Label::View() const {
-    return *Surface().Backend().Label();
+    return *Surface().Backend().AsLabel();
 }
 
 std::string Label::ShownText(const std::string& caption) {

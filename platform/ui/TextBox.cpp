@@ -28,7 +28,7 @@ TextBox::TextBox() : PlainControl("TextBox", WindowKind::TextBox, 0x80000008, 0x
 TextBox::~TextBox() = default;
 
 EditHost& TextBox::Edit() const {
-    return *Surface().Backend().Edit();
+    return *Surface().Backend().AsEdit();
 }
 
 std::string TextBox::Text() const {

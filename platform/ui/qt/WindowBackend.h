@@ -52,9 +52,9 @@ class WindowBackend final : public WindowHost, public FormHost, public EditHost,
     void ReleaseMouse() override;
 
     void SetFont(const gdi::Font& font) override;
-    FormHost* Form() override;
-    EditHost* Edit() override;
-    LabelHost* Label() override;
+    FormHost* AsForm() override;
+    EditHost* AsEdit() override;
+    LabelHost* AsLabel() override;
 
     void SetTitle(const std::string& title) override;
     void SetIcon(const gdi::Picture* icon) override;

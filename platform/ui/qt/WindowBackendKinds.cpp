@@ -19,15 +19,15 @@ QString ColorName(std::uint32_t rgb) {
 
 } // namespace
 
-FormHost* WindowBackend::Form() {
+FormHost* WindowBackend::AsForm() {
     return window_.Kind() == WindowKind::Form ? this : nullptr;
 }
 
-EditHost* WindowBackend::Edit() {
+EditHost* WindowBackend::AsEdit() {
     return window_.Kind() == WindowKind::TextBox ? this : nullptr;
 }
 
-LabelHost* WindowBackend::Label() {
+LabelHost* WindowBackend::AsLabel() {
     return window_.Kind() == WindowKind::Label ? this : nullptr;
 }
 

@@ -47,9 +47,9 @@ class Win32Window final : public WindowHost, public FormHost, public EditHost, p
     void CancelLeaveNotice() override { leaveRequested_ = false; }
     void GrabMouse() override;
     void ReleaseMouse() override;
-    FormHost* Form() override { return window_.Kind() == WindowKind::Form ? this : nullptr; }
-    EditHost* Edit() override { return window_.Kind() == WindowKind::TextBox ? this : nullptr; }
-    LabelHost* Label() override { return window_.Kind() == WindowKind::Label ? this : nullptr; }
+    FormHost* AsForm() override { return window_.Kind() == WindowKind::Form ? this : nullptr; }
+    EditHost* AsEdit() override { return window_.Kind() == WindowKind::TextBox ? this : nullptr; }
+    LabelHost* AsLabel() override { return window_.Kind() == WindowKind::Label ? this : nullptr; }
 
     void SetTitle(const std::string& title) override;
     void SetIcon(const gdi::Picture* icon) override;
