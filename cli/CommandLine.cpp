@@ -80,7 +80,8 @@ const char* misplacedOption(const CommandLine& out, const Seen& seen) {
         if (out.checksum) return "--checksum belongs to split (a merge checks NAME.sha256 when it is there)";
         return nullptr;
     default:
-        if (seen.size || seen.units != 0 || out.checksum) return "--size, --kb, --mb and --checksum belong to split";
+        if (seen.size || seen.units != 0 || out.checksum)
+            return "--size, --kb, --mb and --checksum belong to split";
         if (seen.folder) return "verify writes nothing and takes no --to";
         return nullptr;
     }
@@ -138,7 +139,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
 
 const char* CommandLine::UsageText() {
     return "Usage:\n"
-           "  kestrin-cli split SOURCE --size TEXT (--kb | --mb) [--checksum] [--to DIR] [--progress=values]\n"
+           "  kestrin-cli split SOURCE --size TEXT (--kb | --mb) [--checksum] [--to DIR] "
+           "[--progress=values]\n"
            "  kestrin-cli merge INDEX [--to DIR] [--progress=values]\n"
            "  kestrin-cli verify INDEX [--progress=values]\n"
            "  kestrin-cli --help\n"

@@ -33,8 +33,12 @@ engine::RunCallbacks callbacksFor(const cli::CommandLine& command, cli::Progress
 
 engine::RunResult runCommand(const cli::CommandLine& command, const engine::RunCallbacks& callbacks) {
     if (command.action == cli::CommandLine::Action::Split) {
-        engine::SplitInputs inputs{true,      command.path,        command.folder,  command.sizeText,
-                                   !command.megabytes, command.megabytes, command.checksum};
+        engine::SplitInputs inputs{.txtPsd = command.path,
+                                   .Text1 = command.folder,
+                                   .Text2 = command.sizeText,
+                                   .Okbs = !command.megabytes,
+                                   .Option3 = command.megabytes,
+                                   .checksum = command.checksum};
         return engine::Split(inputs, callbacks);
     }
     if (command.action == cli::CommandLine::Action::Verify) return engine::Verify(command.path, callbacks);

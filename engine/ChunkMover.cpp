@@ -38,11 +38,14 @@ std::optional<RunResult> ChunkMover::move(const file::File& in, std::int64_t inO
     return std::nullopt;
 }
 
-RunResult ChunkMover::failed(const file::Status& failure, const file::File& in, const std::string& cutMessage) {
+RunResult ChunkMover::failed(const file::Status& failure, const file::File& in,
+                             const std::string& cutMessage) {
     bool reading = failure.path == in.path();
-    if (reading && failure.error == file::Status::kShortFile) return mReporter.end(RunOutcome::Failed, cutMessage);
+    if (reading && failure.error == file::Status::kShortFile)
+        return mReporter.end(RunOutcome::Failed, cutMessage);
     using messages::Operation;
-    return mReporter.end(RunOutcome::Failed, messages::FileFailed(reading ? Operation::Read : Operation::Write, failure));
+    return mReporter.end(RunOutcome::Failed,
+                         messages::FileFailed(reading ? Operation::Read : Operation::Write, failure));
 }
 
 } // namespace kestrin::engine

@@ -22,7 +22,8 @@ class ChunkMover {
     // Called after every copy step with the input and the range of it just copied, while its
     // bytes are still in the page cache (a split's checksums read them back); a failure ends
     // the run as a failed read of the input.
-    using CopiedFunction = std::function<file::Status(const file::File& in, std::int64_t offset, std::int64_t length)>;
+    using CopiedFunction =
+        std::function<file::Status(const file::File& in, std::int64_t offset, std::int64_t length)>;
     void watchCopied(CopiedFunction watch) { mWatch = std::move(watch); }
 
     // Copies length bytes; copied (the run's total so far) grows by length. Returns nothing when

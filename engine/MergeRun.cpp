@@ -15,13 +15,13 @@ RunResult Merge(const MergeInputs& inputs, const RunCallbacks& callbacks, const 
 }
 
 MergeRun::MergeRun(const MergeInputs& inputs, const RunCallbacks& callbacks, const RunOptions& options)
-    : mInputs(inputs), mOptions(options), mReporter(callbacks), mMover(mReporter, options), mSet(mReporter, options) {}
+    : mInputs(inputs), mOptions(options), mReporter(callbacks), mMover(mReporter, options),
+      mSet(mReporter, options) {}
 
 RunResult MergeRun::run() {
     if (auto stop = check()) return *stop;
     if (auto stop = readIndex()) return *stop;
-    if (auto busy = mFolders.take(mFolder, mSet.folderToLock()))
-        return mReporter.refuse(*busy);
+    if (auto busy = mFolders.take(mFolder, mSet.folderToLock())) return mReporter.refuse(*busy);
     if (auto stop = mSet.checkPieces()) return *stop;
     if (auto stop = checkNothingOverwritesPieces()) return *stop;
     if (auto stop = mSet.checkChecksums(false)) return *stop;
@@ -43,7 +43,8 @@ std::optional<RunResult> MergeRun::readIndex() {
     if (auto stop = mSet.readIndex(mInputs.txtPsd)) return stop;
     mOutputPath = mFolder + mSet.index().name;
     // A name the target's file system cannot hold is refused now, not after the whole copy.
-    if (!file::NameFits(mFolder, mSet.index().name)) return mReporter.refuse(messages::NameTooLong(mOutputPath));
+    if (!file::NameFits(mFolder, mSet.index().name))
+        return mReporter.refuse(messages::NameTooLong(mOutputPath));
     return std::nullopt;
 }
 
@@ -54,7 +55,8 @@ std::optional<RunResult> MergeRun::checkNothingOverwritesPieces() {
             return mReporter.refuse(messages::WouldOverwriteSplitFile(path));
     }
     for (std::int64_t k = 0; k < mSet.plan().pieceCount(); ++k) {
-        if (output.sameFileAs(mSet.piece(k))) return mReporter.refuse(messages::WouldOverwriteSplitFile(mSet.piecePath(k)));
+        if (output.sameFileAs(mSet.piece(k)))
+            return mReporter.refuse(messages::WouldOverwriteSplitFile(mSet.piecePath(k)));
     }
     if (file::IsFolder(mOutputPath))
         return mReporter.refuse(
@@ -93,7 +95,8 @@ std::optional<RunResult> MergeRun::checkPieceUnchanged(const file::File& piece, 
 
 std::optional<RunResult> MergeRun::joinChunk(const file::File& piece, std::int64_t k, std::int64_t j,
                                              std::int64_t& copied) {
-    return mMover.move(piece, j * mSet.plan().chunkLimit(), mTemp.file(), k * mSet.plan().pieceSize() + j * mSet.plan().chunkLimit(),
+    return mMover.move(piece, j * mSet.plan().chunkLimit(), mTemp.file(),
+                       k * mSet.plan().pieceSize() + j * mSet.plan().chunkLimit(),
                        mSet.plan().chunkLength(k, j), copied, messages::PieceChanged(piece.path()));
 }
 

@@ -147,7 +147,8 @@ std::string PieceDamaged(const std::string& path, const std::string& checksumPat
 }
 
 std::string WholeDamaged(const std::string& sourceName, const std::string& checksumPath) {
-    return "分割文件合起来与校验文件 " + checksumPath + " 中 " + sourceName + " 的校验值不符, 不是原来的文件!";
+    return "分割文件合起来与校验文件 " + checksumPath + " 中 " + sourceName +
+           " 的校验值不符, 不是原来的文件!";
 }
 
 std::string PieceChangedWhileChecked(const std::string& path) {

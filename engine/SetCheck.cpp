@@ -11,7 +11,8 @@ namespace kestrin::engine {
 
 using messages::Operation;
 
-SetCheck::SetCheck(RunReporter& reporter, const RunOptions& options) : mReporter(reporter), mOptions(options) {}
+SetCheck::SetCheck(RunReporter& reporter, const RunOptions& options)
+    : mReporter(reporter), mOptions(options) {}
 
 std::optional<RunResult> SetCheck::readIndex(const std::string& indexPath) {
     mIndexPath = indexPath;
@@ -63,7 +64,8 @@ std::optional<RunResult> SetCheck::checkChecksums(bool reportProgress) {
     if (kind == file::FileKind::Missing) return std::nullopt;
     if (kind != file::FileKind::Regular) return mReporter.refuse(messages::ChecksumNotAFile(mChecksumPath));
     SetChecksums sums;
-    if (auto problem = sums.load(mChecksumPath, mPlan->pieceCount(), mIndex.name)) return mReporter.refuse(*problem);
+    if (auto problem = sums.load(mChecksumPath, mPlan->pieceCount(), mIndex.name))
+        return mReporter.refuse(*problem);
     SetHasher hasher(mOptions.bufferSize);
     std::int64_t hashed = 0;
     for (std::int64_t k = 0; k < mPlan->pieceCount(); ++k) {

@@ -22,7 +22,8 @@ std::optional<std::string> SetChecksums::load(const std::string& path, std::int6
     });
     if (!read.status.ok()) return messages::FileFailed(messages::Operation::Read, read.status);
     if (read.fault == ChecksumFault::LineTooLong) return messages::ChecksumLineTooLong(path, read.line);
-    if (read.fault == ChecksumFault::NotAChecksumLine) return messages::ChecksumLineUnreadable(path, read.line);
+    if (read.fault == ChecksumFault::NotAChecksumLine)
+        return messages::ChecksumLineUnreadable(path, read.line);
     if (problem) return problem;
     if (!listed) return messages::ChecksumListsNothing(path);
     return std::nullopt;

@@ -16,7 +16,8 @@ class SetChecksums {
   public:
     // Reads the checksum file at path for a set of pieceCount pieces cut from sourceName.
     // Nothing when it can be used, else the message that says why not.
-    std::optional<std::string> load(const std::string& path, std::int64_t pieceCount, const std::string& sourceName);
+    std::optional<std::string> load(const std::string& path, std::int64_t pieceCount,
+                                    const std::string& sourceName);
 
     // The digest listed for piece k (0-based), if any.
     const Sha256Digest* piece(std::int64_t k) const;
@@ -24,7 +25,8 @@ class SetChecksums {
     const Sha256Digest* whole() const { return mWhole ? &*mWhole : nullptr; }
 
   private:
-    std::optional<std::string> take(const std::string& path, const std::string& name, const Sha256Digest& digest);
+    std::optional<std::string> take(const std::string& path, const std::string& name,
+                                    const Sha256Digest& digest);
 
     std::int64_t mPieceCount = 0;
     std::string mSourceName;

@@ -10,7 +10,8 @@ SetHasher::SetHasher(std::size_t bufferSize) : mBuffer(std::max<std::size_t>(buf
 
 file::Status SetHasher::addFrom(const file::File& in, std::int64_t offset, std::int64_t length) {
     while (length > 0) {
-        auto n = static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(mBuffer.size())));
+        auto n = static_cast<std::size_t>(
+            std::min<std::int64_t>(length, static_cast<std::int64_t>(mBuffer.size())));
         if (file::Status s = in.readAt(mBuffer.data(), n, offset); !s.ok()) return s;
         hashBoth(n);
         offset += static_cast<std::int64_t>(n);

@@ -100,7 +100,8 @@ std::optional<RunResult> SplitRun::checkNamesFit() {
     // Each path is mFolder followed by the name the file system has to hold.
     auto fits = [this](const std::string& path) { return file::NameFits(mFolder, path.substr(mFolder.size())); };
     if (!fits(mIndexPath)) return mReporter.refuse(messages::NameTooLong(mIndexPath));
-    if (mInputs.checksum && !fits(mChecksumPath)) return mReporter.refuse(messages::NameTooLong(mChecksumPath));
+    if (mInputs.checksum && !fits(mChecksumPath))
+        return mReporter.refuse(messages::NameTooLong(mChecksumPath));
     std::string lastPiece = mFolder + PieceFileName(mPlan->pieceCount());
     if (!fits(lastPiece)) return mReporter.refuse(messages::NameTooLong(lastPiece));
     return std::nullopt;
@@ -114,7 +115,8 @@ std::optional<RunResult> SplitRun::checkNoOtherSet() {
     const std::string ownName = mName.base + ".hpe";
     for (const std::string& name : names) {
         // A pipe of such a name is not read: it would wait for a writer for ever.
-        if (name == ownName || !endsWithIndexExtension(name) || !file::IsRegularFile(mFolder + name)) continue;
+        if (name == ownName || !endsWithIndexExtension(name) || !file::IsRegularFile(mFolder + name))
+            continue;
         std::string bytes;
         IndexContent content;
         if (file::ReadWholeFile(mFolder + name, IndexFile::kMaxBytes, bytes).ok() &&
@@ -130,7 +132,8 @@ std::optional<RunResult> SplitRun::checkNoOtherSet() {
 std::optional<RunResult> SplitRun::removeOldIndex() {
     bool removed = false;
     for (const std::string& path : {mIndexPath, mChecksumPath}) {
-        if (!file::IdentityOf(path, false).exists || (path == mChecksumPath && !isStaleChecksumFile())) continue;
+        if (!file::IdentityOf(path, false).exists || (path == mChecksumPath && !isStaleChecksumFile()))
+            continue;
         if (file::Status s = file::RemoveFile(path); !s.ok()) return fail(Operation::Delete, s);
         removed = true;
     }
@@ -253,7 +256,8 @@ std::optional<RunResult> SplitRun::writeChecksums() {
     if (!mHasher) return std::nullopt;
     Sha256Digest whole = mHasher->finishWhole();
     std::int64_t n = PieceNumberOf(mName.name);
-    file::Status s = n >= 1 && n <= mPlan->pieceCount() ? file::Status::Ok() : mChecksums.add(whole, mName.name);
+    file::Status s =
+        n >= 1 && n <= mPlan->pieceCount() ? file::Status::Ok() : mChecksums.add(whole, mName.name);
     if (s.ok()) s = mChecksums.commit();
     if (!s.ok()) return fail(Operation::Write, s);
     return std::nullopt;

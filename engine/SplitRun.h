@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ChunkMover.h"
 #include "engine/ChecksumWriter.h"
+#include "engine/ChunkMover.h"
 #include "engine/ChunkPlan.h"
 #include "engine/Messages.h"
 #include "engine/Naming.h"

@@ -18,8 +18,7 @@ RunResult VerifyRun::run() {
         return mReporter.refuse(messages::IndexMissing(mIndexPath));
     if (auto stop = mSet.readIndex(mIndexPath)) return *stop;
     // A split still writing into the folder holds it: its set is not finished yet.
-    if (auto busy = mFolders.takeForReading(mSet.folderToLock()))
-        return mReporter.refuse(*busy);
+    if (auto busy = mFolders.takeForReading(mSet.folderToLock())) return mReporter.refuse(*busy);
     if (auto stop = mSet.checkPieces()) return *stop;
     if (auto stop = mSet.checkChecksums(true)) return *stop;
     return mReporter.end(RunOutcome::Completed, messages::SetWhole(mSet.checksumPath(), mSet.checksummed()));

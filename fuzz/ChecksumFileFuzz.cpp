@@ -43,7 +43,8 @@ void write(const std::string& path, const std::string& bytes) {
 std::string standardForm(const SetChecksums& sums) {
     std::string lines;
     for (std::int64_t k = 0; k < kPieces; ++k)
-        if (const Sha256Digest* digest = sums.piece(k)) lines += ChecksumFile::Line(*digest, PieceFileName(k + 1));
+        if (const Sha256Digest* digest = sums.piece(k))
+            lines += ChecksumFile::Line(*digest, PieceFileName(k + 1));
     if (sums.whole()) lines += ChecksumFile::Line(*sums.whole(), kSource);
     return lines;
 }

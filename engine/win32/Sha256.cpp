@@ -1,7 +1,7 @@
 #include "engine/Sha256.h"
 
-#include <windows.h>
 #include <bcrypt.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <new>

@@ -1,6 +1,9 @@
 // The whole program through its window, driven as a user drives it: choosers answered, boxes
 // typed into, buttons and options clicked.
 #include "window/MainF.h"
+#include "engine/ChecksumFile.h"
+#include "engine/Naming.h"
+#include "engine/Sha256.h"
 #include "controls/button/bt.h"
 #include "controls/option/ua.h"
 #include "controls/progressbar/uo.h"
@@ -206,6 +209,31 @@ TEST_F(MainFTest, MergeInMergeModeJoinsThePiecesIntoAnotherFolder) {
     EXPECT_EQ(window.barValues, (std::vector<int>{20, 40, 60, 80, 100, 0}));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"文件分割完毕!", "文件合并完毕!"}));
     EXPECT_EQ(test::ReadFile(temp / "joined/movie.avi"), source);
+}
+
+// The window's merge checks a checksum file beside the index (kestrin-cli split --checksum
+// writes one) as every merge does, with nothing of its own.
+TEST_F(MainFTest, AMergeRefusesAPieceTheChecksumFileSaysIsDamaged) {
+    SplitExample();
+    std::string sums;
+    for (std::int64_t k = 0; k < 5; ++k) {
+        engine::Sha256 hash;
+        hash.add(source.data() + k * 102400, 102400);
+        sums += engine::ChecksumFile::Line(hash.finish(), engine::PieceFileName(k + 1));
+    }
+    test::WriteFile(temp / "out/movie.sha256", sums);
+    std::string piece = test::ReadFile(temp / "out/003.pe");
+    piece[7] ^= 0x01;
+    test::WriteFile(temp / "out/003.pe", piece);
+    ClickOn(*window.GetFile);
+    ChooseFile(temp / "out/movie.hpe");
+    std::filesystem::create_directories(temp / "joined");
+    ChooseFolder(temp / "joined/");
+    RunAndWait(*window.Command3);
+    const std::string damaged =
+        "分割文件 " + temp / "out/003.pe" + " 已损坏, 与校验文件 " + temp / "out/movie.sha256" + " 中的校验值不符!";
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"文件分割完毕!", damaged}));
+    EXPECT_EQ(test::Listing(temp / "joined"), "");
 }
 
 TEST_F(MainFTest, TheChecksSpeakInTheirOrder) {

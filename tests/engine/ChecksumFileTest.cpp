@@ -27,7 +27,8 @@ const std::string kHexA(64, 'a');
 TEST(Sha256, KnownDigestsAndStreaming) {
     EXPECT_EQ(hexOf(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(hexOf("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(hexOf(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(hexOf(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
     // Bytes added in uneven parts give the digest of all of them, and finish starts over.
     std::string bytes = PatternBytes(300001);
     Sha256 hash;
@@ -45,15 +46,15 @@ TEST(ChecksumFile, LinesAsSha256sumWritesAndReadsThem) {
         std::string name;
     } cases[] = {
         {kHexA + "  001.pe", true, "001.pe"},
-        {kHexA + " *001.pe", true, "001.pe"},                       // binary mode
+        {kHexA + " *001.pe", true, "001.pe"},                          // binary mode
         {std::string(64, 'A') + "  电影 名.avi", true, "电影 名.avi"}, // upper-case digits, spaces in a name
-        {kHexA + "  001.pe\r", true, "001.pe"},                     // a CR LF line end
+        {kHexA + "  001.pe\r", true, "001.pe"},                        // a CR LF line end
         {kHexA + "  a  b", true, "a  b"},
-        {"\\" + kHexA + "  a\\\\b\\nc", true, "a\\b\nc"},           // sha256sum's escaped names
+        {"\\" + kHexA + "  a\\\\b\\nc", true, "a\\b\nc"}, // sha256sum's escaped names
         {"\\" + kHexA + "  a\\tb", false, ""},
         {"\\" + kHexA + "  a\\", false, ""},
-        {kHexA + "  ", false, ""},                                  // no name
-        {kHexA + " 001.pe", false, ""},                              // one space
+        {kHexA + "  ", false, ""},      // no name
+        {kHexA + " 001.pe", false, ""}, // one space
         {kHexA + "\t001.pe", false, ""},
         {std::string(63, 'a') + "  001.pe", false, ""},
         {std::string(63, 'a') + "g  001.pe", false, ""},
@@ -82,7 +83,8 @@ TEST(ChecksumFile, LinesAsSha256sumWritesAndReadsThem) {
 TEST(ChecksumFile, PathBesideTheIndexAndPieceNumbers) {
     EXPECT_EQ(ChecksumFile::PathFor("/sets/movie.hpe"), "/sets/movie.sha256");
     EXPECT_EQ(ChecksumFile::PathFor("x.tar.HPE"), "x.tar.sha256");
-    for (std::int64_t n : {1, 12, 999, 1000, 123456}) EXPECT_EQ(PieceNumberOf(PieceFileName(n)), n);
+    for (std::int64_t n : {1, 12, 999, 1000, 123456})
+        EXPECT_EQ(PieceNumberOf(PieceFileName(n)), n);
     for (const char* name : {"01.pe", "0001.pe", "000.pe", "001.PE", "001.pe ", "a01.pe", ".pe", "movie.avi",
                              "99999999999999999999.pe"})
         EXPECT_EQ(PieceNumberOf(name), 0) << name;
@@ -105,9 +107,11 @@ TEST(ChecksumFile, CraftedFilesGetAMessageNamingTheFault) {
         {"comments only", "# a\n\n", "校验文件 " + path + " 没有列出这组分割文件里的任何文件!"},
         {"a piece past the set", a + "001.pe\n" + a + "004.pe\n",
          "校验文件 " + path + " 列出的 004.pe 不是这组分割文件里的文件!"},
-        {"another file", a + "../etc/passwd\n", "校验文件 " + path + " 列出的 ../etc/passwd 不是这组分割文件里的文件!"},
+        {"another file", a + "../etc/passwd\n",
+         "校验文件 " + path + " 列出的 ../etc/passwd 不是这组分割文件里的文件!"},
         {"a piece twice", a + "002.pe\n" + a + "002.pe\n", "校验文件 " + path + " 两次列出了 002.pe!"},
-        {"the source twice", a + "movie.avi\n" + a + "movie.avi\n", "校验文件 " + path + " 两次列出了 movie.avi!"},
+        {"the source twice", a + "movie.avi\n" + a + "movie.avi\n",
+         "校验文件 " + path + " 两次列出了 movie.avi!"},
         {"bad hex on line 2", a + "001.pe\n" + std::string(63, 'a') + "x  002.pe\n",
          "校验文件 " + path + " 第 2 行无法识别, 应为64位十六进制的SHA-256校验值、两个空格和文件名!"},
         {"binary bytes", std::string("\0\xff\x80\n", 4),
@@ -153,9 +157,15 @@ TEST(ChecksumFile, MutatedFilesNeverCrash) {
             std::size_t at = random() % (bytes.size() + 1);
             char c = alphabet[random() % alphabet.size()];
             switch (random() % 3) {
-            case 0: bytes.insert(at, 1 + random() % 3, c); break;
-            case 1: if (at < bytes.size()) bytes.erase(at, 1 + random() % 70); break;
-            default: if (at < bytes.size()) bytes[at] = c; break;
+            case 0:
+                bytes.insert(at, 1 + random() % 3, c);
+                break;
+            case 1:
+                if (at < bytes.size()) bytes.erase(at, 1 + random() % 70);
+                break;
+            default:
+                if (at < bytes.size()) bytes[at] = c;
+                break;
             }
         }
         // A new file each round: ext4 flushes a file rewritten in place when it is closed.

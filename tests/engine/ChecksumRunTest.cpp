@@ -47,7 +47,8 @@ class ChecksumRunTest : public ::testing::Test {
 
     RunResult split(bool checksum, const RunOptions& options = {}, const std::string& name = "movie.avi") {
         recorder = {};
-        return Split({true, in / name, out.path(), "100", true, false, checksum}, recorder.callbacks(), options);
+        return Split({true, in / name, out.path(), "100", true, false, checksum}, recorder.callbacks(),
+                     options);
     }
     RunResult merge() {
         recorder = {};
@@ -90,8 +91,9 @@ TEST_F(ChecksumRunTest, Sha256sumChecksAnUntouchedSet) {
     if (std::system("command -v sha256sum > /dev/null") != 0) GTEST_SKIP() << "sha256sum is not installed";
     // Into the source's own folder, as kestrin-cli does by default: every line names a file there.
     recorder = {};
-    ASSERT_EQ(Split({true, in / "movie.avi", in.path(), "100", true, false, true}, recorder.callbacks()).outcome,
-              RunOutcome::Completed);
+    ASSERT_EQ(
+        Split({true, in / "movie.avi", in.path(), "100", true, false, true}, recorder.callbacks()).outcome,
+        RunOutcome::Completed);
     std::string check = "cd '" + in.path() + "' && sha256sum --quiet --strict -c movie.sha256";
     EXPECT_EQ(std::system(check.c_str()), 0);
     std::string bytes = ReadFile(in / "003.pe");
@@ -107,8 +109,9 @@ TEST_F(ChecksumRunTest, MergeRefusesADamagedPieceAndWritesNothing) {
     bytes[45199] ^= 0x01;
     WriteFile(out / "003.pe", bytes);
     EXPECT_EQ(merge().outcome, RunOutcome::Refused);
-    EXPECT_EQ(recorder.messages, std::vector<std::string>{"分割文件 " + out / "003.pe" + " 已损坏, 与校验文件 " +
-                                                          out / "movie.sha256" + " 中的校验值不符!"});
+    EXPECT_EQ(recorder.messages,
+              std::vector<std::string>{"分割文件 " + out / "003.pe" + " 已损坏, 与校验文件 " +
+                                       out / "movie.sha256" + " 中的校验值不符!"});
     EXPECT_TRUE(recorder.progress.empty());
     EXPECT_EQ(Listing(joined.path()), "");
 
@@ -169,7 +172,8 @@ TEST_F(ChecksumRunTest, TheChecksumFileNeverLandsOnTheSource) {
     EXPECT_EQ(recorder.messages,
               std::vector<std::string>{"分割会覆盖源文件 " + in / "movie.sha256" + ", 请换一个保存目录!"});
     // Without --checksum the split goes ahead and leaves its source alone.
-    EXPECT_EQ(Split({true, in / "movie.sha256", in.path(), "100", true, false, false}, recorder.callbacks()).outcome,
+    EXPECT_EQ(Split({true, in / "movie.sha256", in.path(), "100", true, false, false}, recorder.callbacks())
+                  .outcome,
               RunOutcome::Completed);
     EXPECT_EQ(ReadFile(in / "movie.sha256"), source);
 }
@@ -194,7 +198,8 @@ TEST_F(ChecksumRunTest, ASourceNamedLikeAPieceIsCheckedThroughItsPieces) {
     std::string sums = expectedSums(source, 102400, "002.pe");
     EXPECT_EQ(ReadFile(out / "002.sha256"), sums.substr(0, sums.rfind(lineOf(source, "002.pe"))));
     recorder = {};
-    EXPECT_EQ(Merge({true, out / "002.hpe", joined.path()}, recorder.callbacks()).outcome, RunOutcome::Completed);
+    EXPECT_EQ(Merge({true, out / "002.hpe", joined.path()}, recorder.callbacks()).outcome,
+              RunOutcome::Completed);
     EXPECT_EQ(ReadFile(joined / "002.pe"), source);
 }
 

@@ -1,7 +1,7 @@
+#include "engine/VerifyRun.h"
 #include "engine/ChecksumFile.h"
 #include "engine/Naming.h"
 #include "engine/SplitRun.h"
-#include "engine/VerifyRun.h"
 #include "tests/support/RunRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -57,25 +57,31 @@ TEST_F(VerifyRunTest, FindsTheFirstFaultWithAndWithoutTheChecksumFile) {
          "分割文件完好, 与校验文件 " + sums + " 相符, 可以合并!",
          "分割文件齐全, 长度都正确, 可以合并! (没有校验文件 " + sums + ", 内容没有检查)"},
         {"a missing piece", [&] { std::filesystem::remove(set / "002.pe"); }, RunOutcome::Refused,
-         RunOutcome::Refused, "找不到分割文件 " + set / "002.pe" + "!", "找不到分割文件 " + set / "002.pe" + "!"},
+         RunOutcome::Refused, "找不到分割文件 " + set / "002.pe" + "!",
+         "找不到分割文件 " + set / "002.pe" + "!"},
         {"a short piece", [&] { std::filesystem::resize_file(set / "002.pe", 102399); }, RunOutcome::Refused,
          RunOutcome::Refused, wrongLength + "102399 字节, 应为 102400 字节!",
          wrongLength + "102399 字节, 应为 102400 字节!"},
         {"a long piece", [&] { std::filesystem::resize_file(set / "002.pe", 102401); }, RunOutcome::Refused,
          RunOutcome::Refused, wrongLength + "102401 字节, 应为 102400 字节!",
          wrongLength + "102401 字节, 应为 102400 字节!"},
-        {"a flipped byte", [&] { flipByte(set / "002.pe", 5000); }, RunOutcome::Refused, RunOutcome::Completed,
+        {"a flipped byte", [&] { flipByte(set / "002.pe", 5000); }, RunOutcome::Refused,
+         RunOutcome::Completed,
          "分割文件 " + set / "002.pe" + " 已损坏, 与校验文件 " + sums + " 中的校验值不符!",
          "分割文件齐全, 长度都正确, 可以合并! (没有校验文件 " + sums + ", 内容没有检查)"},
     };
-    const std::string pieces[] = {ReadFile(set / "001.pe"), ReadFile(set / "002.pe"), ReadFile(set / "003.pe")};
+    const std::string pieces[] = {ReadFile(set / "001.pe"), ReadFile(set / "002.pe"),
+                                  ReadFile(set / "003.pe")};
     const std::string sumsBytes = ReadFile(sums);
     for (const Case& c : cases) {
         for (bool withSums : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (withSums ? ", with checksums" : ", without checksums"));
-            for (int k = 0; k < 3; ++k) WriteFile(set / PieceFileName(k + 1), pieces[k]);
-            if (withSums) WriteFile(sums, sumsBytes);
-            else std::filesystem::remove(sums);
+            for (int k = 0; k < 3; ++k)
+                WriteFile(set / PieceFileName(k + 1), pieces[k]);
+            if (withSums)
+                WriteFile(sums, sumsBytes);
+            else
+                std::filesystem::remove(sums);
             c.damage();
             const std::string before = Listing(set.path());
             RunResult result = verify();
@@ -125,9 +131,9 @@ TEST_F(VerifyRunTest, AMissingOrInvalidIndexIsNamed) {
     EXPECT_EQ(Verify(set / "nothing.hpe", recorder.callbacks()).outcome, RunOutcome::Refused);
     WriteFile(set / "bad.hpe", "no separator");
     EXPECT_EQ(Verify(set / "bad.hpe", recorder.callbacks()).outcome, RunOutcome::Refused);
-    EXPECT_EQ(recorder.messages, (std::vector<std::string>{"找不到分割索引文件 " + set / "nothing.hpe" + "!",
-                                                           "分割索引文件 " + set / "bad.hpe" +
-                                                               " 无效: 找不到分隔符“?”!"}));
+    EXPECT_EQ(recorder.messages,
+              (std::vector<std::string>{"找不到分割索引文件 " + set / "nothing.hpe" + "!",
+                                        "分割索引文件 " + set / "bad.hpe" + " 无效: 找不到分隔符“?”!"}));
 }
 
 } // namespace
