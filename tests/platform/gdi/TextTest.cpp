@@ -115,6 +115,31 @@ TEST(DrawText, AmpersandUnderlinesTheNextCharacter) {
     EXPECT_EQ(Drawn("&Split", DT_SINGLELINE | DT_HIDEPREFIX), TextOutAt(3, 2, "Split"));
 }
 
+TEST(DrawText, AmpersandUnderlinesAWholeCharacterOfAnyLength) {
+    // The underline starts after what comes before the marked character and is as wide as that
+    // character, however many bytes each takes.
+    const struct {
+        const char* text;
+        const char* shown;
+        const char* before;
+        const char* marked;
+    } cases[] = {
+        {"分&割", "分割", "分", "割"},
+        {"&é!", "é!", "", "é"},
+        {"a&ü", "aü", "a", "ü"},
+        {"é&a", "éa", "é", "a"},
+    };
+    for (const auto& c : cases) {
+        Surface measure(1, 1);
+        const int left = 3 + measure.dc.GetTextExtent(c.before).cx;
+        const int width = measure.dc.GetTextExtent(c.marked).cx;
+        Canvas expected = TextOutAt(3, 2, c.shown);
+        for (int x = left; x < left + width; ++x)
+            expected.SetPixel(x, 2 + 11, kText);
+        EXPECT_EQ(Drawn(c.text, DT_SINGLELINE), expected) << c.text;
+    }
+}
+
 TEST(DrawText, ClipsToTheRectangleUnlessNoClip) {
     const RECT narrow{3, 2, 15, 16}; // one Chinese character wide
     const Canvas clipped = Drawn("分割文件", DT_SINGLELINE, narrow);
