@@ -1,7 +1,9 @@
 #include "engine/Sha256.h"
 
-#include <bcrypt.h>
+// windows.h first: bcrypt.h uses its types.
 #include <windows.h>
+
+#include <bcrypt.h>
 
 #include <cstdlib>
 #include <new>
