@@ -3,9 +3,10 @@
 // The windowing host behind platform/ui. Window, Form, the plain controls, Platform, Dialogs,
 // Timer and Application call only what this header (and WindowThread.h) declares, and include
 // no system header; the controls and the window above them never see the host at all. One
-// backend folder per system implements it (platform/ui/qt today, built as kestrin_ui_qt with Qt
-// linked privately; platform/ui/win32 to come). The backend is chosen at link time: a build links
-// exactly one, which defines CreateWindowHost, CreateTimerHost and the host:: functions.
+// backend folder per system implements it: platform/ui/qt (kestrin_ui_qt, Qt linked privately)
+// and platform/ui/win32 (kestrin_ui_win32, the system's own windows). The backend is chosen at
+// link time: a build links exactly one, which defines CreateWindowHost, CreateTimerHost and the
+// host:: functions. The test harness's needs beyond these are in testing/HostDriver.h.
 //
 //   WindowHost  one per Window: the system's window for it (geometry, shape, enabled and visible
 //               flags, focus, capture, cursor, the canvas it shows), with FormHost, EditHost or
