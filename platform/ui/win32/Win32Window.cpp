@@ -25,7 +25,10 @@ Win32Window::Win32Window(Window& window) : window_(window) {
 
 Win32Window::~Win32Window() {
     if (hwnd_) {
+        // The Window is going: the system's last messages (focus, destruction) stay with the
+        // system, and an EDIT control gets its own procedure back to clean up after itself.
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        if (editProc_) SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
         DestroyWindow(hwnd_);
     }
     if (font_) DeleteObject(font_);
@@ -130,6 +133,10 @@ void Win32Window::ApplyCursor() {
 void Win32Window::SetTransientCursor(int cursorId) {
     transientCursor_ = LoadCursorW(nullptr, MAKEINTRESOURCEW(cursorId));
     ::SetCursor(transientCursor_);
+    // The window's own pointer comes back when the mouse leaves: the system is to say when.
+    if (!tracking_) {
+        TrackLeave();
+    }
 }
 
 void Win32Window::SetMask(const gdi::Region& region) {
@@ -170,13 +177,17 @@ void Win32Window::Update() {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+void Win32Window::TrackLeave() {
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
+    tracking_ = TrackMouseEvent(&track);
+}
+
 void Win32Window::RequestLeaveNotice() {
     leaveRequested_ = true;
     POINT p;
     GetCursorPos(&p);
     if (WindowFromPoint(p) == hwnd_ || ::GetCapture() == hwnd_) {
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
-        tracking_ = TrackMouseEvent(&track);
+        TrackLeave();
         return;
     }
     // The mouse is elsewhere already: the notice follows at once, as a posted message.

@@ -81,6 +81,8 @@ class Win32Window final : public WindowHost, public FormHost, public EditHost, p
     bool RelayInput(UINT msg, WPARAM wParam, LPARAM lParam);
     void RelayMouse(UINT msg, WPARAM wParam, LPARAM lParam);
     bool RelayLeave();
+    // Asks the system for a WM_MOUSELEAVE when the mouse leaves the window.
+    void TrackLeave();
     bool SetSystemCursor();
     void Paint();
     void PaintCanvas(HDC dc);

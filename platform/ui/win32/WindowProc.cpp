@@ -98,8 +98,7 @@ void Win32Window::RelayMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
                        msg == WM_LBUTTONDBLCLK;
     if (press && focusable_ && !editProc_ && ::GetFocus() != hwnd_) ::SetFocus(hwnd_);
     if (msg == WM_MOUSEMOVE && leaveRequested_ && !tracking_) {
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
-        tracking_ = TrackMouseEvent(&track);
+        TrackLeave();
     }
     const HWND handle = window_.hWnd();
     window_.SendMessage(msg, wParam, lParam);
@@ -120,8 +119,7 @@ bool Win32Window::RelayLeave() {
     GetCursorPos(&p);
     if (WindowFromPoint(p) == hwnd_) {
         // A posted notice while the mouse came back: wait for the real leaving.
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
-        tracking_ = TrackMouseEvent(&track);
+        TrackLeave();
         return true;
     }
     leaveRequested_ = false;
