@@ -57,7 +57,8 @@ windows: windows-configure
 
 # The Windows build's test suites, run under Wine in a private prefix (tools/wine-run.sh).
 test-windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestrin_file_tests kestrin_engine_tests kestrin_cli_tests
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestrin_file_tests kestrin_engine_tests kestrin_cli_tests \
+		kestrin_gdi_tests
 	@bash tools/windows-test.sh $(WINDOWS_BUILD)
 
 # kestrin.exe under Wine on a virtual desktop: its window's size and pixels, and a screenshot

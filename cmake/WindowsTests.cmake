@@ -17,3 +17,7 @@ include(cmake/KestrinTests.cmake)
 foreach(dir IN ITEMS tests/platform/file tests/engine tests/cli)
   add_subdirectory(${dir})
 endforeach()
+# The drawing layer's tests, on GDI and WIC.
+if(KESTRIN_GUI)
+  add_subdirectory(tests/platform/gdi)
+endif()

@@ -2,6 +2,7 @@
 // BMP, ICO, ...).
 
 #include "platform/gdi/Png.h"
+#include "platform/file/win32/WidePath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -83,7 +84,7 @@ std::vector<std::uint8_t> EncodePng(const Canvas& canvas) {
 bool SavePng(const Canvas& canvas, const std::string& path) {
     const std::vector<std::uint8_t> bytes = EncodePng(canvas);
     if (bytes.empty()) return false;
-    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::filesystem::path(file::win32::Utf16Of(path)), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
 }
