@@ -16,7 +16,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSignalSpy>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,12 +42,17 @@ FileRequest OpenRequest(std::string filter, std::string startFolder = {}) {
     return request;
 }
 
-// The names a chooser set up for the request lists, once it has read its folder.
+// The names a chooser set up for the request lists, once it has read the request's folder. The
+// dialog first reads the folder it was made in; only the load of the asked-for folder counts.
 std::set<std::string> Listed(const FileRequest& request) {
     QFileDialog dialog;
-    QSignalSpy loaded(dialog.findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded);
+    const QString folder = QDir(QString::fromStdString(request.startFolder)).absolutePath();
+    bool loaded = false;
+    QObject::connect(dialog.findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded,
+                     [&](const QString& path) { loaded = loaded || QDir(path).absolutePath() == folder; });
     FileChooser::SetUp(dialog, request);
-    EXPECT_TRUE(loaded.count() > 0 || loaded.wait(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000)) << request.startFolder;
+    QCoreApplication::processEvents();
     auto* view = dialog.findChild<QListView*>("listView");
     std::set<std::string> names;
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
