@@ -24,12 +24,17 @@ source "$here/virtual-desktop.sh"
 export WINEPREFIX=${WINEPREFIX:-/tmp/wine-kestrin-window} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  "$wine" wineboot --init >/dev/null 2>&1
-  key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
-  for face in 宋体 SimSun; do "$wine" reg add "$key" /v "$face" /d "AR PL UMing CN" /f >/dev/null 2>&1; done
-  "$wineserver" -w
-fi
+# Checks run side by side; one of them makes the prefix while the others wait for it.
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$wine" wineboot --init >/dev/null 2>&1
+    key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+    for face in 宋体 SimSun; do "$wine" reg add "$key" /v "$face" /d "AR PL UMing CN" /f >/dev/null 2>&1; done
+    "$wineserver" -w
+  fi
+) 9>"$WINEPREFIX.lock"
 "$wine" "$exe" >"$out/kestrin.log" 2>&1 &
 pids+=($!)
 
