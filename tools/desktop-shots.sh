@@ -24,15 +24,6 @@ sleep 1
 shot() { sleep 0.7; import -window root "$out/$1.png"; echo "$out/$1.png"; }
 # A click at client pixel (x, y) of the main window.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-# The shown window titled $1, once it is there (a search may meet a window as it goes away).
-wait_for() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
 # Closes the dialog titled $1 with the key $2 and waits until it is gone.
 close() {
   wait_for "$1" >/dev/null

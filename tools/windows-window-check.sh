@@ -86,21 +86,12 @@ check "button the mouse left: outline" 112,112,112 "$(pixel 46 188 "$out/left.pn
 
 # --- Split and merge through the real dialogs. Client pixels of the main window:
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-# The shown window titled exactly $1, once it is there; nothing after 10 s.
-wait_for() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
 wait_gone() { for _ in $(seq 100); do [ -z "$(wait_for_once "$1")" ] && return; sleep 0.1; done; }
 wait_for_once() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 # The file chooser (Wine's layout): opens the only file the filter shows in the folder $1.
 choose_file() {
   local dialog
-  dialog=$(wait_for "打开文件")
+  dialog=$(wait_for "^打开文件$")
   [ -n "$dialog" ] || { echo "FAIL the file chooser did not open"; return 1; }
   xdotool mousemove --window "$dialog" 296 280 click 1 key End
   for _ in $(seq 80); do xdotool key BackSpace; done
@@ -113,8 +104,8 @@ choose_file() {
 # The folder chooser: from the drive, down the folders named in $@ by typing their names.
 choose_folder() {
   local dialog part
-  dialog=$(wait_for "Browse for Folder")
-  [ -n "$dialog" ] || dialog=$(wait_for "浏览文件夹")
+  dialog=$(wait_for "^Browse for Folder$")
+  [ -n "$dialog" ] || dialog=$(wait_for "^浏览文件夹$")
   [ -n "$dialog" ] || { echo "FAIL the folder chooser did not open"; return 1; }
   for part in "$@"; do
     xdotool type --delay 60 "$part"
@@ -129,7 +120,7 @@ choose_folder() {
 # is the system's static control, out of xdotool's reach), then closed.
 notice() {
   local box
-  box=$(wait_for "提示")
+  box=$(wait_for "^提示$")
   check "notice 提示 after the $1" yes "$([ -n "$box" ] && echo yes || echo no)"
   [ -n "$box" ] || return 0
   import -window root "$out/notice-$1.png"
