@@ -61,9 +61,10 @@ test-windows: windows-configure
 		kestrin_gdi_tests
 	@bash tools/windows-test.sh $(WINDOWS_BUILD)
 
-# kestrin.exe under Wine on a virtual desktop: its window's size and pixels, and a screenshot
-# (build-windows/window-check/).
+# kestrin.exe under Wine on a virtual desktop: the host's tests, the window's size and pixels, a
+# split and a merge through its dialogs, and screenshots (build-windows/window-check/).
 windows-window-check: windows
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kestrin_ui_tests
 	@bash tools/windows-window-check.sh $(WINDOWS_BUILD)
 
 # Splits and merges a Chinese-named file with the Linux build and with kestrin-cli.exe under

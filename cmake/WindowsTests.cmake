@@ -17,7 +17,8 @@ include(cmake/KestrinTests.cmake)
 foreach(dir IN ITEMS tests/platform/file tests/engine tests/cli)
   add_subdirectory(${dir})
 endforeach()
-# The drawing layer's tests, on GDI and WIC.
+# The drawing layer's tests, on GDI and WIC, and the host's, on the system's windows.
 if(KESTRIN_GUI)
   add_subdirectory(tests/platform/gdi)
+  add_subdirectory(tests/platform/ui)
 endif()

@@ -35,10 +35,22 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     "$wineserver" -w
   fi
 ) 9>"$WINEPREFIX.lock"
+failures=0
+# The host's own tests, when built (make windows-window-check builds them): they make windows.
+tests="$build/tests/platform/ui/kestrin_ui_tests.exe"
+if [ -f "$tests" ]; then
+  if "$wine" "$tests" --gtest_brief=1 >"$out/ui-tests.log" 2>&1; then
+    echo "ok   the host's tests: $(grep -o 'PASSED  \] [0-9]* tests' "$out/ui-tests.log")"
+  else
+    cat "$out/ui-tests.log"
+    echo "FAIL the host's tests"
+    failures=$((failures + 1))
+  fi
+fi
+
 "$wine" "$exe" >"$out/kestrin.log" 2>&1 &
 pids+=($!)
 
-failures=0
 check() { # what, expected, actual
   if [ "$2" = "$3" ]; then echo "ok   $1: $3"; else echo "FAIL $1: $3, expected $2"; failures=$((failures + 1)); fi
 }

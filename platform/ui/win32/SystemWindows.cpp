@@ -34,8 +34,9 @@ bool MovesFocus(const MSG& msg) {
 
 ::LRESULT CALLBACK Procedure(::HWND hwnd, ::UINT msg, ::WPARAM wParam, ::LPARAM lParam) {
     if (Win32Window* window = Win32Window::FromSystem(hwnd)) return window->Procedure(msg, wParam, lParam);
-    if (msg == kRunPosted && hwnd == ParkingHandle()) {
-        RunPosted();
+    const bool runTimer = msg == WM_TIMER && wParam == kRunTimer;
+    if ((msg == kRunPosted || runTimer) && hwnd == ParkingHandle()) {
+        RunPosted(runTimer);
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -19,10 +19,13 @@ DWORD ThreadId();
 // Whether the system window is one of ours.
 bool Ours(::HWND hwnd);
 
-// The private message that tells the parking window to run one posted work.
+// The private message that tells the parking window to run the work posted to the window's
+// thread, and the parking window's timer that does it when input or painting waited.
 inline constexpr ::UINT kRunPosted = WM_APP + 1;
-// Runs the oldest work posted to the window's thread (WindowThread.cpp).
-void RunPosted();
+inline constexpr ::UINT_PTR kRunTimer = 1;
+// Runs the work posted to the window's thread (WindowThread.cpp), on kRunPosted (timer false)
+// or on the timer.
+void RunPosted(bool timer);
 
 // Hands one message to its window; false when it was a quit message (its exit code in
 // `exitCode`). Keys that move the focus within a form go to the form instead.
