@@ -1,8 +1,7 @@
 #include "engine/VerifyRun.h"
 
 #include "engine/Messages.h"
-#include "engine/Naming.h"
-#include "platform/file/FileSystem.h"
+#include "engine/RunFolders.h"
 
 namespace kestrin::engine {
 
@@ -14,7 +13,7 @@ VerifyRun::VerifyRun(const std::string& indexPath, const RunCallbacks& callbacks
     : mIndexPath(indexPath), mReporter(callbacks), mSet(mReporter, options) {}
 
 RunResult VerifyRun::run() {
-    if (TrimTrailingBlanks(mIndexPath).empty() || !file::IsRegularFile(mIndexPath))
+    if (!NamesAFile(mIndexPath))
         return mReporter.refuse(messages::IndexMissing(mIndexPath));
     if (auto stop = mSet.readIndex(mIndexPath)) return *stop;
     // A split still writing into the folder holds it: its set is not finished yet.
