@@ -33,13 +33,9 @@ file::Status ChecksumWriter::writePending() {
 
 file::Status ChecksumWriter::commit() {
     file::Status s = writePending();
-    if (s.ok()) s = mTemp.file().sync();
-    if (s.ok()) s = mTemp.commit(mPath);
-    if (!s.ok()) {
-        mTemp.discard();
-        return s;
-    }
-    return file::SyncFolder(FolderOf(mPath));
+    if (s.ok()) s = mTemp.syncAndCommit(mPath);
+    else mTemp.discard();
+    return s.ok() ? file::SyncFolder(FolderOf(mPath)) : s;
 }
 
 } // namespace kestrin::engine

@@ -102,12 +102,9 @@ file::Status IndexFile::Write(const std::string& path, const std::string& line) 
     file::TempFile temp;
     if (file::Status s = temp.create(FolderOf(path), path); !s.ok()) return s;
     file::Status s = temp.file().writeAt(line.data(), line.size(), 0);
-    if (s.ok()) s = temp.file().sync();
-    if (s.ok()) s = temp.commit(path);
-    if (!s.ok()) {
-        temp.discard();
-        s.path = path;
-    }
+    if (s.ok()) s = temp.syncAndCommit(path);
+    else temp.discard();
+    if (!s.ok()) s.path = path;
     return s;
 }
 

@@ -32,6 +32,14 @@ class TempFile {
     Status commit(const std::string& finalPath);
     // Closes the file and removes what it left in the folder; calling it again does nothing.
     void discard();
+    // Flushes the file and commits it in place of finalPath; on a failure of either it discards
+    // the file, so nothing of it stays in the folder.
+    Status syncAndCommit(const std::string& finalPath) {
+        Status s = mFile.sync();
+        if (s.ok()) s = commit(finalPath);
+        if (!s.ok()) discard();
+        return s;
+    }
 
   private:
     int openUnnamed();
