@@ -6,16 +6,9 @@
 #   bench/checksum.sh [BUILD]   (RUNS=5 SIZE_MIB=1024 PIECE_MIB=100 BENCH_DIR=/tmp change the
 #                                defaults; SOURCE=FILE measures on that file instead of a new one)
 set -euo pipefail
-build=${1:-build}
-cli="$(cd "$build" && pwd)/cli/kestrin-cli"
-runs=${RUNS:-5}
-piece_mib=${PIECE_MIB:-100}
-[ -x "$cli" ] || { echo "build kestrin-cli first (make build)" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "GNU time is missing (apt-get install time)" >&2; exit 1; }
-
-work=$(mktemp -d "${BENCH_DIR:-${TMPDIR:-/tmp}}/kestrin-checksum-XXXXXX")
-trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/lib.sh"
+bench_start "${1:-build}" checksum
+piece_mib=${PIECE_MIB:-100}
 src=${SOURCE:-}
 if [ -z "$src" ]; then
   src="$work/source.bin"

@@ -1,5 +1,16 @@
-# The benchmarks' shared helpers: timing under GNU time, medians and peaks. Sourced by run.sh and
-# checksum.sh, which set $work (a scratch folder) first.
+# The benchmarks' shared helpers: the set-up, timing under GNU time, medians and peaks. Sourced
+# by run.sh and checksum.sh, which call bench_start first.
+
+# bench_start BUILD NAME: sets $cli to BUILD's kestrin-cli and $runs, checks the tools, and makes
+# the scratch folder $work (kestrin-NAME-XXXXXX under BENCH_DIR), removed on exit.
+bench_start() {
+  cli="$(cd "$1" && pwd)/cli/kestrin-cli"
+  runs=${RUNS:-5}
+  [ -x "$cli" ] || { echo "build kestrin-cli first (make build)" >&2; exit 1; }
+  [ -x /usr/bin/time ] || { echo "GNU time is missing (apt-get install time)" >&2; exit 1; }
+  work=$(mktemp -d "${BENCH_DIR:-${TMPDIR:-/tmp}}/kestrin-$2-XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+}
 
 # measure NAME COMMAND...: runs the command under GNU time, appends "milliseconds rss_kib" to NAME.
 measure() {

@@ -7,25 +7,17 @@
 #   bench/run.sh [BUILD]      (RUNS=5 SIZE_MIB=1024 PIECE_MIB=100 SMALL_PIECES=20000 BENCH_DIR=/tmp
 #                              change the defaults)
 set -euo pipefail
-build=${1:-build}
-cli="$(cd "$build" && pwd)/cli/kestrin-cli"
-runs=${RUNS:-5}
+source "$(dirname "$0")/lib.sh"
+bench_start "${1:-build}" bench
 size_mib=${SIZE_MIB:-1024}
 piece_mib=${PIECE_MIB:-100}
 small_pieces=${SMALL_PIECES:-20000}
-[ -x "$cli" ] || { echo "build kestrin-cli first (make build)" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "GNU time is missing (apt-get install time)" >&2; exit 1; }
-
-work=$(mktemp -d "${BENCH_DIR:-${TMPDIR:-/tmp}}/kestrin-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
 src="$work/source.bin"
 echo "making a ${size_mib} MiB file in $work ..."
 head -c $((size_mib * 1024 * 1024)) /dev/urandom > "$src"
 small="$work/small.bin"
 head -c $((small_pieces * 1024)) /dev/urandom > "$small"
 sync
-
-source "$(dirname "$0")/lib.sh"
 
 kestrin_split() { fresh ks; measure kestrin-split "$cli" split "$src" --size "$piece_mib" --mb --to "$work/ks"; }
 gnu_split() {
@@ -69,4 +61,4 @@ every_run kestrin-split gnu-split kestrin-merge gnu-merge kestrin-small gnu-smal
 
 # What --checksum costs, on the same file.
 echo
-SOURCE="$src" bash "$(dirname "$0")/checksum.sh" "$build"
+SOURCE="$src" bash "$(dirname "$0")/checksum.sh" "${1:-build}"
